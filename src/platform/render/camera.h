@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/render/graphic.h"
+
+// Films the field. The one whose object is tagged "MainCamera" is the main camera.
+class Camera : public Component {
+ public:
+  static Ref<Camera> main();
+
+  // Half the height that it sees, in units.
+  float orthographicSize = 5;
+  // Its place on the screen, in shares of the screen from the lower left.
+  Rect viewport{0, 0, 1, 1};
+  Color background{0, 0, 0, 1};
+  // Cameras and screen canvases are drawn, and block taps, by rising `depth` and `Canvas::depth`.
+  int depth = -1;
+  // While true it is not drawn on the screen, only by a `CameraView`.
+  bool toTexture = false;
+
+  // The part of the world that it sees.
+  Rect view() const;
+  bool sees(const Rect& world) const { return view().overlaps(world); }
+  Rect screenRect() const;
+  Affine toScreen() const;
+  Vec2 screenToWorld(Vec2 screen) const { return toScreen().inverse()(screen); }
+  Vec2 worldToScreen(Vec2 world) const { return toScreen()(world); }
+
+  void onEnable() override;
+};
+
+// A widget that shows what a camera sees, as long as the camera's `toTexture` is set.
+class CameraView : public Graphic {
+ public:
+  Ref<Camera> camera;
+
+  void draw(Painter& painter, const DrawState& state) const override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+// A box that reports overlaps to the components of its own object. Nothing is pushed.
+class Shape : public Component {
+ public:
+  Shape() = default;
+  explicit Shape(Vec2 size, Vec2 offset = {}) : size(size), offset(offset) {}
+
+  Vec2 size{1, 1};
+  Vec2 offset;
+  // Meant to be tapped: in a point test it lies nearer than all shapes that are not.
+  bool tappable = false;
+  // False for a shape that only answers point tests.
+  bool contacts = true;
+
+  Rect bounds() const;
+  // Where a world point lies in the box, from (0, 0) at its lower left to (1, 1).
+  Vec2 coordinatesOf(Vec2 world) const;
+
+  void onEnable() override;
+  void onDisable() override;
+};
+
+namespace Contacts {
+
+// The active shapes at a world point, nearest first.
+std::vector<Ref<Shape>> shapesAt(Vec2 world);
+
+void step();
+// Drops all contacts without an exit, for unloading a scene.
+void forget();
+
+}  // namespace Contacts

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/harness.h"
+#include "platform/scene/scene.h"
+
+// This test's own data folder, empty at first. Each test runs in a process of its own.
+std::filesystem::path testDataFolder();
+
+// The real app on the test's data folder. When it is made, the boot screen has prepared the stores.
+class Game : public Harness {
+ public:
+  explicit Game(HarnessOptions options = {});
+
+  // Replaces the scene with one that `builder` makes, and lets it start.
+  void stage(const Action& builder);
+};
+
+// Runs `play` in a second process, as one launch of the app, and fails the test if that fails. The process
+// has the statics that this one has now, so call it before making a `Game` here.
+void inOwnProcess(const Action& play);
