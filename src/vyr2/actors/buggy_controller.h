@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/io/enum_names.h"
+#include "platform/scene/object.h"
+
+class Animator;
+class AudioSource;
+class Label;
+class Slider;
+
+namespace VYR2 {
+
+class MenuManager;
+enum class AreaList;
+
+struct BuggyAndMaguma {
+  AreaList area{};
+  Ref<Object> maguma;
+  Vec2 mapPos;  // the map cell of the pin after a push-out
+};
+
+// The vehicle: boarding, driving, its battery, and its pin on the map while it is parked.
+class BuggyController : public Component {
+ public:
+  enum class BuggyState { stay, move, canNotMove, canNotMove_damaged, vein };
+  NESTED_NAMED_ENUM(BuggyDirection, left, right);
+  // Where the ride button appears: near an exit, on the side away from it.
+  enum class ButtonState { Normal, Left, Right };
+
+  Ref<Object> buggyObj;          // the body, turned with the facing
+  Ref<Object> playerDrivingObj;  // stands in for the player, who is inactive while riding
+  float moveSpeed = 0.2f;
+  Ref<Animator> buttonAnimation, getOffButtonAnimation;
+  Ref<Slider> gauge, batteryGuage;
+  Ref<MenuManager> menuManager;
+  Ref<Object> driveParticle;
+  Ref<Object> simpleBaseCamp;
+  Ref<Slider> simpleBaseCampGuage;
+  Ref<Label> sendAcceptTimeText;
+  Ref<Object> eyeEffect, sprayEffect;
+  Ref<Object> tutorialButton;
+  BuggyState buggyState = BuggyState::stay;
+  BuggyDirection buggyDirection = BuggyDirection::right;
+  Vec2 buggyPosition, tapPosition;
+  Ref<Animator> animator;
+  float getOffTime = 0;  // steps that it has stood still with its rider
+  float batteryDecreaseTime = 0;
+  ButtonState buttonState = ButtonState::Normal;
+  AreaList area{};
+  std::vector<BuggyAndMaguma> buggyAndMagumaList;
+  Ref<AudioSource> audioSource;
+  bool isDriving = false;
+  bool isDamage = false;  // the rider was hit while it stood
+
+  void RideButton();
+  void GetOffButton();
+  void BatteryChargeButton();
+  // Places it from `GameManager::saveBuggyStatus`.
+  void Init();
+  // After a game over: brings a buggy that is stranded behind magma back to the home bank.
+  void CheckPosition();
+  void CreateMapPin();
+  void SetAnimation(std::string_view anim, bool flag);
+  void HideButton();
+  static void RecoverBattery(int recovery);
+  static void DamageBattery(int damage);
+
+  void start() override;
+  void update() override;
+  void onDisable() override { HideButton(); }
+  void onContactStay(Object& other) override;
+  void onContactExit(Object& other) override;
+
+ private:
+  void face(BuggyDirection direction);
+  void seatPlayer();
+  void releasePlayer();
+  void offerRide();
+  void stopAt(const Object& barrier);
+  void holdWhileClungTo();
+  void ride();
+  void drive();
+  void countStandingTime();
+  void drainBattery();
+  void showGauges();
+  void countDownTransferWait();
+  void soundEngine();
+  void pushOutOf(const BuggyAndMaguma& field);
+};
+
+}  // namespace VYR2

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "vyr2/actors/species/enemy_species.h"
+
+namespace VYR2 {
+
+// A creature that holds on to the player, biting, or to the ridden buggy, which it stops.
+class ClingingSpecies : public EnemySpecies {
+ public:
+  enum class State { Set, Attack, BuggyAdhesion, Wait };
+
+  State state = State::Set;
+  bool adhesionFlag = false;
+  bool adhesionFlag_buggy = false;
+
+  void step() override;
+  void Die() override;
+  void onDisable() override { letGo(); }
+
+ protected:
+  virtual std::vector<Ref<Object>>& playerList() const = 0;
+  virtual void setOnBuggyList(bool listed) = 0;
+  // How far from their middles it sits.
+  virtual float playerGap() const = 0;
+  virtual float buggyGap(bool onLeft) const = 0;
+
+ private:
+  void attach();
+  void Attack();
+  void bite();
+  void holdPlayer();
+  void moveToHost();
+  void letGo();
+
+  bool leftOfBuggy = false;
+};
+
+}  // namespace VYR2

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "vyr2/actors/species/clinging_species.h"
+
+namespace VYR2 {
+
+class SeaAnemoneController : public ClingingSpecies {
+ private:
+  std::vector<Ref<Object>>& playerList() const override;
+  void setOnBuggyList(bool listed) override;
+  float playerGap() const override;
+  float buggyGap(bool onLeft) const override;
+};
+
+}  // namespace VYR2

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/render/picture.h"
+#include "platform/scene/object.h"
+#include "vyr2/actors/weapon_list.h"
+
+class Button;
+class Label;
+
+namespace VYR2 {
+
+struct WeaponStatus {
+  WeaponList weaponList = WeaponList::Knife;
+  Ref<Button> button;
+  Picture onImage, offImage;
+  Ref<Label> countText;  // only for a weapon that is used up
+};
+
+// Selects the weapon, and keeps the weapon buttons in step with it.
+class WeaponManager : public Component {
+ public:
+  std::vector<WeaponStatus> weaponStatus;
+
+  void WeaponButton(int itemID);
+
+  void start() override;
+  void update() override;
+};
+
+}  // namespace VYR2
