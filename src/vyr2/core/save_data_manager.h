@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/scene/object.h"
+
+namespace VYR2 {
+
+struct SaveGameData;
+
+// Moves the game between the store's live keys and the slots' snapshots. As a component, kept across
+// loads, it runs the timed autosave.
+class SaveDataManager : public Component {
+ public:
+  // `Continue` is the copy of the auto slot that a cleared game leaves for a stronger new one.
+  enum class DataKind { Auto = 0, Data1 = 1, Data2 = 2, Data3 = 3, Continue = 4 };
+
+  // Every kind but `Continue` needs the main scene, and does nothing elsewhere.
+  static void SaveGame(DataKind dataKind);
+  // Each of these prepares the live keys; the caller then loads a scene.
+  static void LoadGame(DataKind dataKind);
+  static void ResetData();
+  static void LoadContinueSaveData();
+  // Deletes all of episode 2: slots, cleared endings and seen tutorials too.
+  static void AllSaveDataResetVYR2();
+
+  static bool hasSnapshot(DataKind dataKind);
+  static std::optional<SaveGameData> snapshotIn(DataKind dataKind);
+
+  Ref<Object> autoSaveEffect;
+  // Seconds since the last autosave.
+  float savingTime = 0;
+
+  void start() override;
+  void update() override;
+
+ private:
+  void HiddenAutoSaveEffect();
+
+  // An autosave has just been tried; `autoSaveWritten` says whether it reached the disk.
+  static inline bool autoSaveFlag = false, autoSaveWritten = false;
+};
+
+}  // namespace VYR2
