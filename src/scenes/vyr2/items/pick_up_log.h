@@ -1,0 +1,7 @@
+#pragma once
+
+namespace VYR2 {
+
+void buildPickUpLog();
+
+}  // namespace VYR2
