@@ -11,7 +11,7 @@ Content entryOf(ItemList kind) { return Content::load("content/vyr2/items.yaml")
 ItemDataBase readItem(ItemList kind) {
   const Content entry = entryOf(kind);
   entry.allowKeys({"name", "icon", "category", "weight", "usable", "start", "description"});
-  const Text name = Text::from(entry["name"]), description = Text::from(entry["description"]);
+  const Text name = entry["name"].as<Text>(), description = entry["description"].as<Text>();
   return {.itemList = kind,
           .itemName = name.ja,
           .itemName_en = name.en,
