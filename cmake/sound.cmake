@@ -1,5 +1,5 @@
 # The target `sounds`: every score and recipe under assets/ becomes ${VYR_SOUND_DIR}/NAME.ogg.
-set(VYR_SOUND_DIR "${CMAKE_BINARY_DIR}/sound" CACHE PATH "Where the built clips go")
+# The including file sets VYR_SOUND_DIR.
 set(VYR_SOUND_FONT "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
     CACHE FILEPATH "The instruments that play the scores")
 
