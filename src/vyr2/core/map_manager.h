@@ -1,0 +1,136 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "common/map_texture.h"
+#include "platform/scene/scene.h"
+#include "vyr2/core/area_list.h"
+#include "vyr2/core/game_state.h"
+#include "vyr2/core/map_data.h"
+
+class Camera;
+class Label;
+class Slider;
+class Sprite;
+
+namespace VYR2 {
+
+class EventPoint;
+class MapManager;
+
+class MapPin : public Component {
+ public:
+  // A camp's pin has `SimpleBaseCampData::firstIndex` plus the camp's place in its list.
+  static constexpr int mainBaseIndex = 999;
+
+  // For a player's pin, its place in `GameManager::mapPins`.
+  int index = 0;
+};
+
+// The trigger of one cell.
+class MapPointer : public Component {
+ public:
+  Ref<MapManager> mapManager;
+  MapPointData mapPointData;
+
+  void onContactEnter(Object& other) override;
+};
+
+// The explored cells, shown as the minimap, as the opened map with its pins, and as the warp map.
+class MapManager : public Component {
+ public:
+  static constexpr int cellCount = 468;
+  static constexpr Vec2 centre{-6.85f, 22.4f};
+  // Indexed [pointX][pointY].
+  using Grid = std::array<std::array<MapColorList, MapTexture::side>, MapTexture::side>;
+
+  // Both outlive the scene. Set the grid to null to have the next start forget it.
+  static inline std::unique_ptr<Grid> mapPointCell;
+  static inline std::shared_ptr<PixelTexture> mapViewTexture;
+
+  Ref<Object> mapWindow, closeButton;
+  std::vector<Ref<Object>> mapUIs;
+  Ref<Slider> zoomSlider;
+  Ref<Camera> mapCamera;
+  Ref<Sprite> mapRenderer;
+  Template waitAnimation;
+  Ref<Label> errorText, warpText, sbcBatteryText;
+  // Each is named after the quarter of the screen in which it is called up.
+  Ref<Object> popup_leftdown, popup_leftup, popup_rightdown, popup_rightup;
+  Ref<Object> warp_leftdown, warp_leftup, warp_rightdown, warp_rightup;
+  std::vector<Template> pins;
+  Template simpleBaseCampPin, buggyPin;
+  Ref<Object> campPin;  // the ship's
+  Ref<EventPoint> mapEvent;
+  // The current pixel.
+  int mapX = 64, mapY = 64;
+
+  MapManager();
+
+  // Whole percent.
+  static int GetMapCompletion();
+  static Color GetMapColor(MapColorList color);
+  static MapColorList GetMapColorList(AreaList area);
+  // Where a pin, and where the map camera, stands for a pixel.
+  static Vec3 SetMapPinPosition(int x, int y);
+  static Vec3 GetPosition(int x, int y);
+
+  // Makes a cell current and explored.
+  void SetMapPoint(MapPointData cell);
+
+  // In the state `SimpleBaseCamp` it opens as the warp map.
+  void Open();
+  void Close();
+  // Silently, and leaving the game state alone.
+  void CloseGameOver();
+  void ZoomIn();
+  void ZoomOut();
+  void SetZoom();
+  void ClosePopup();
+  void CloseWarpPopup();
+
+  // Sets a pin where a popup points, and saves the list.
+  void addPin(PinType type, const Object& popup);
+
+  void TouchDown();
+  void TouchMove();
+  void WaitEnd();
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+ private:
+  // map_manager.cpp
+  MapPointData paintExplored();
+  void moveMark(MapPointData cell);
+  void reportProgress();
+
+  // map_window.cpp
+  void showControls(bool shown);
+  void hidePinPopups();
+  void hideWarpPopups();
+  void showPopup(Object& popup, Vec2 at);
+
+  // map_pins.cpp
+  void restorePins();
+  void setPinDepths(bool warping);
+  void deletePin(MapPin& pin);
+
+  // map_touch.cpp
+  void beginPress();
+  void countPress();
+  void firePress();
+  void offerWarp();
+
+  Vec2 offset;  // the anchor of a drag
+  int pressCount = 0;
+  bool pressFlag = false;
+  Ref<Object> waitObject, deletePinObject;
+  // The colour under the mark of the current cell.
+  Color setMapColor{0, 0, 0, 0};
+  GameState setGameState = GameState::Main;
+};
+
+}  // namespace VYR2
