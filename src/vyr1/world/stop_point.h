@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/scene/object.h"
+#include "vyr1/world/areas.h"
+
+namespace VYR1 {
+
+// The child "point" of a wall, of a lake's shore or of a creature's wander limit.
+class stoppoint : public Component {
+ public:
+  // A shore stops only the walker, and the rider cannot get off between two of them.
+  enum class Kind { Wall = 1, Shore = 2 };
+
+  Kind no = Kind::Shore;
+  Facing muki = Facing::Left;  // the direction that it stops
+
+  // Between the scene's two shores, if it has them.
+  static bool inWater(float x);
+
+  bool stops(float x) const;
+
+  void update() override;
+};
+
+// A mark in the snow, which fades away.
+class footprint : public Component {
+ public:
+  void update() override;
+};
+
+}  // namespace VYR1
