@@ -10,6 +10,8 @@ class characterset : public Component {
   enum class Mode { Upgrade = 0, Processing = 1, Warehouse = 2 };
 
   static constexpr const char* sceneName = "characterset";
+  // The seconds for which a panel's effect plays before its result shows.
+  static constexpr float resultDelay = 0.5f;
   // Set it before loading the scene.
   static inline Mode mode = Mode::Warehouse;
 

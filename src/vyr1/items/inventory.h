@@ -2,13 +2,10 @@
 
 #include <vector>
 
+#include "common/item_grid.h"
 #include "vyr1/items/item_table.h"
 
 namespace VYR1 {
-
-class WeightBar;
-class mainitembtn;
-class otheritembtn;
 
 // The bag: its two lists and its weight, derived from the item table, and the screen that shows them.
 class Inventory : public Component {
@@ -25,9 +22,13 @@ class Inventory : public Component {
   // Every change of the bag in the field passes through here and is saved. The caller tests the limits.
   static void itemupdate(ItemId id, Change mode, int count = 1);
 
-  Ref<WeightBar> slider;
-  std::vector<Ref<mainitembtn>> mainbtn;
-  std::vector<Ref<otheritembtn>> otherbtn;
+  WeightGauge slider;
+  ItemGrid mainbtn, otherbtn;
+  ItemDetails details;
+  Ref<Label> stonetext;
+
+  // Drops the marked cell and its texts.
+  void namedel() const;
 
   void itemload();
 

@@ -6,7 +6,7 @@ class Button;
 
 namespace VYR1 {
 
-class ItemDetail;
+class Inventory;
 
 // The menu window with its four tabs. It stands on "MainCanvas".
 class itembtn : public Component {
@@ -14,14 +14,14 @@ class itembtn : public Component {
   enum class Tab { Bag = 0, Tools = 1, Status = 2, Settings = 3 };
 
   Ref<Object> itemwin;  // "menu"
-  Ref<Object> mbtn;     // "menubtn"
+  Ref<Object> mbtn;  // "menubtn"
   std::vector<Ref<Button>> menuBtn;
   // The frame of the bag and the tools, the status page and the settings page.
   Ref<Object> itemmenu1, itemmenu2, itemmenu3;
   Ref<Object> main, other;
   // The popups and further windows that go when the menu does.
   std::vector<Ref<Object>> itemmenu5;
-  Ref<ItemDetail> detail;
+  Ref<Inventory> bag;
 
   bool isOpen() const { return itemwin->activeSelf(); }
   // The menu button: opens or closes.
@@ -31,6 +31,8 @@ class itembtn : public Component {
   // Closes silently, and leaves the player locked.
   void GameOverClose();
   void act(Tab tab);
+  // The same, without the sound.
+  void showTab(Tab tab);
 };
 
 }  // namespace VYR1

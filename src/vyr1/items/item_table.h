@@ -50,10 +50,14 @@ class itemlist : public Component {
   static itemdata& of(ItemId id);
   static bool held(ItemId id) { return of(id).Istock > 0; }
   static Picture icon(ItemId id);
-  static int bagWeight();
-  static int bagKinds();
-  // Whether the bag has a cell for it: its own, or a free one.
-  static bool bagHasCellFor(ItemId id);
+
+  // The bag's limits, measured on the table or on a working copy of it.
+  static int bagWeight(const std::vector<itemdata>& table = item);
+  static int bagKinds(const std::vector<itemdata>& table = item);
+  // Whether the bag has a cell for the material: its own, or a free one.
+  static bool bagHasCellFor(const itemdata& record, const std::vector<itemdata>& table = item);
+  // How many more pieces of the material the weight limit allows.
+  static int piecesThatFit(const itemdata& record, const std::vector<itemdata>& table = item);
 
   // Builds the table afresh, with the saved counts or else those of a new game, and saves it.
   static void load();
