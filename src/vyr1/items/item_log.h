@@ -27,6 +27,9 @@ class itemlog : public Component {
     Ref<Object> source;
   };
 
+  // How far a slot slides in, in pixels.
+  static constexpr float reach = 3.5f * pixelsPerUnit;
+
   // It outlives scenes.
   static inline std::deque<Entry> List;
 

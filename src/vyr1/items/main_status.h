@@ -9,7 +9,7 @@ class mainstatus : public Component {
  public:
   // The life and battery levels run from 6 to 12; the player sees them as 1 to 7.
   static constexpr int lowestLevel = 6, highestLevel = 12, highestKnifeLevel = 5;
-  static constexpr int bagCells = 12;
+  static constexpr int bagCells = 12, cellsBeforeStart = 6;
   static constexpr int MAXWeight = 60;
 
   static inline int MAXHP = lowestLevel;
@@ -19,7 +19,7 @@ class mainstatus : public Component {
   static inline int mapcomp = 0;
   static inline double time = 0;
   // The kinds of material that the bag holds: `bagCells` once a bag has started.
-  static inline int MAXInventory = 6;
+  static inline int MAXInventory = cellsBeforeStart;
 
   static int shownLevel(int level) { return level - lowestLevel + 1; }
   static int storedLevel(int shown) { return shown + lowestLevel - 1; }

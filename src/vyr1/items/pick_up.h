@@ -12,6 +12,12 @@ class item : public Component {
   // The standing gauge: the largest progress of any pick-up or warp pad, 0 when there is none.
   static inline int itemp = 0;
 
+  // How far its middle lies below that of a standing player.
+  static constexpr float belowPlayer = 0.5f;
+
+  // Where the template of an item's pick-up is published.
+  static std::string templatePath(const itemdata& record);
+
   ItemId itemID = ItemId::Ore;
 
   void update() override;

@@ -3,6 +3,8 @@
 #include "platform/scene/object.h"
 #include "vyr1/items/item_table.h"
 
+class Image;
+
 namespace VYR1 {
 
 // The weapon selector. It stands on "battleUI_weponWindow"; the selections work without one too.
@@ -29,11 +31,14 @@ class weaponbtn : public Component {
 
   // The buttons of gun, knife and stone.
   Ref<Object> bb1, bb2, bb3;
+  // Shows the selected weapon on the tab's handle.
+  Ref<Image> armed;
 
   void update() override;
 
  private:
   static void choose(Weapon weapon);
+  void show(Object& button, ItemId id) const;
 };
 
 }  // namespace VYR1

@@ -1,0 +1,40 @@
+#include "vyr1/items/facility.h"
+
+#include "common/fade.h"
+#include "common/sound_players.h"
+#include "platform/scene/scene.h"
+#include "vyr1/items/story_calls.h"
+#include "vyr1/world/move.h"
+
+namespace VYR1 {
+namespace {
+
+constexpr float fadeStep = 0.1f;
+
+}  // namespace
+
+void characterset::start() {
+  MainSoundScript::setMusic(MainSoundScript::Ship);
+  kyoka->setActive(mode == Mode::Upgrade);
+  kakou->setActive(mode == Mode::Processing);
+  souko->setActive(mode == Mode::Warehouse);
+  if (mode == Mode::Upgrade) showTutorialOnce(ItemTutorial::Upgrades);
+  if (mode == Mode::Processing) showTutorialOnce(ItemTutorial::Processing);
+}
+
+void kakou_kyouka::switchTo(characterset::Mode mode) {
+  setSE::SE(setSE::Tap);
+  characterset::mode = mode;
+  Scene::load(characterset::sceneName);
+}
+
+void close::Close() {
+  if (!std::exchange(btntouchflag, false)) return;
+  setSE::SE(setSE::Back);
+  Scene::find<Fade>("FadeCanvas")->FadeIn(fadeStep, [] {
+    Scene::load("main2");
+    move::movemode = MoveMode::Free;
+  });
+}
+
+}  // namespace VYR1

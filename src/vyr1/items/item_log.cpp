@@ -1,0 +1,118 @@
+#include "vyr1/items/item_log.h"
+
+#include <algorithm>
+
+#include "common/language.h"
+#include "common/sound_players.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "vyr1/items/action_button.h"
+#include "vyr1/items/inventory.h"
+#include "vyr1/items/item_point.h"
+#include "vyr1/items/main_status.h"
+#include "vyr1/items/pick_up.h"
+#include "vyr1/items/story_calls.h"
+
+namespace VYR1 {
+namespace {
+
+constexpr int slideFrames = 7;
+constexpr float slideStep = itemlog::reach / slideFrames;
+constexpr float showSeconds = 2;
+constexpr float itemFontSize = 20, messageFontSize = 16;
+
+// Each of the two bodies lies beside its owner's record.
+std::optional<ItemId> recordOfScene() {
+  if (Scene::name() == "main_a9") return ItemId::KirRecord;
+  if (Scene::name() == "main_d10") return ItemId::DennisRecord;
+  return std::nullopt;
+}
+
+void takeBody() {
+  checkItem::recordTaken("shitai");
+  const Ref<Object> terminal = Scene::find("tanmatsu");
+  if (!terminal || !recordOfScene()) return;
+  itemlog::itemstring(*recordOfScene(), terminal);
+  checkItem::recordTaken(terminal->name);
+}
+
+void dropAtFeet(const itemdata& record) {
+  const Ref<Object> player = Scene::find("character");
+  if (!player) return;
+  Template::load(item::templatePath(record)).instantiate(player->position() - Vec3{0, item::belowPlayer});
+}
+
+void showLine(itemlog::Slot& slot, std::string text, float fontSize, Picture icon, Color tint) {
+  slot.logmode = itemlog::Mode::SlidingIn;
+  slot.logbase->setActive(true);
+  slot.logtext->text = std::move(text);
+  slot.logtext->style.size = fontSize;
+  slot.logimage->picture = icon;
+  slot.logimage->color = tint;
+}
+
+}  // namespace
+
+void itemlog::itemstring(ItemId id, Ref<Object> source) {
+  if (std::ranges::count(List, source, &Entry::source) == 0) List.push_back({id, source});
+}
+
+void itemlog::update() {
+  const auto free = std::ranges::find(slots, Mode::Free, &Slot::logmode);
+  if (List.empty() || free == slots.end()) {
+    for (Slot& slot : slots) slide(slot);
+    return;
+  }
+  const Entry head = List.front();
+  List.pop_front();
+  handle(head, *free);
+}
+
+void itemlog::handle(const Entry& entry, Slot& slot) {
+  const itemdata& record = itemlist::of(entry.id);
+  if (record.isMaterial() && itemlist::piecesThatFit(record) == 0) {
+    refuse(entry, slot, tr("アイテム重量がいっぱいです", "Bag weight is full"));
+  } else if (record.isMaterial() && !itemlist::bagHasCellFor(record)) {
+    refuse(entry, slot, tr("アイテム枠がいっぱいです", "Item type of bag is full"));
+  } else {
+    accept(entry, slot);
+  }
+}
+
+void itemlog::accept(const Entry& entry, Slot& slot) {
+  const bool hadFreeCell = itemlist::bagKinds() < mainstatus::MAXInventory;
+  setSE::SE(setSE::Item);
+  showLine(slot, itemlist::of(entry.id).name, itemFontSize, itemlist::icon(entry.id), c2);
+  if (entry.source) {
+    if (entry.source->name.find("item") != std::string::npos) itempoint::markTaken(entry.source->name);
+    entry.source->destroy();
+  }
+  Inventory::itemupdate(entry.id, Inventory::Change::Add);
+  if (entry.id == ItemId::Body) takeBody();
+  if (hadFreeCell) tellOfJelly(entry.id);
+}
+
+// A refused pick-up stays where it lies; a dug item survives only while the player still digs.
+void itemlog::refuse(const Entry& entry, Slot& slot, std::string reason) {
+  showLine(slot, std::move(reason), messageFontSize, refusalIcon, c1);
+  if (btnScript::isPickel && !entry.source) dropAtFeet(itemlist::of(entry.id));
+}
+
+void itemlog::tellOfJelly(ItemId id) {
+  if (id != ItemId::BlueJelly && id != ItemId::RedJelly) return;
+  if (std::exchange(ColdHotItemflag, false)) raiseJellyStory(id);
+}
+
+void itemlog::slide(Slot& slot) {
+  if (slot.logmode != Mode::SlidingIn && slot.logmode != Mode::SlidingOut) return;
+  const bool arriving = slot.logmode == Mode::SlidingIn;
+  slot.logbase->localPosition.x += arriving ? -slideStep : slideStep;
+  if (++slot.logcun < slideFrames) return;
+  slot.logcun = 0;
+  slot.logmode = arriving ? Mode::Showing : Mode::Free;
+  slot.logbase->setActive(arriving);
+  if (arriving) after(showSeconds, [&slot] { slot.logmode = Mode::SlidingOut; });
+}
+
+}  // namespace VYR1
