@@ -47,7 +47,7 @@ void showLine(itemlog::Slot& slot, std::string text, float fontSize, Picture ico
   slot.logmode = itemlog::Mode::SlidingIn;
   slot.logbase->setActive(true);
   slot.logtext->text = std::move(text);
-  slot.logtext->style.size = fontSize;
+  slot.logtext->style.fontSize = fontSize;
   slot.logimage->picture = icon;
   slot.logimage->color = tint;
 }

@@ -14,7 +14,6 @@ class itembtn : public Component {
   enum class Tab { Bag = 0, Tools = 1, Status = 2, Settings = 3 };
 
   Ref<Object> itemwin;  // "menu"
-  Ref<Object> mbtn;  // "menubtn"
   std::vector<Ref<Button>> menuBtn;
   // The frame of the bag and the tools, the status page and the settings page.
   Ref<Object> itemmenu1, itemmenu2, itemmenu3;

@@ -7,6 +7,8 @@ namespace VYR1 {
 
 // A pick-up of that item, for drops. Its position is its middle, 0.5 below a standing player's.
 Template pickUpTemplate(ItemId id);
+// Makes them loadable by `item::templatePath`.
+void publishPickUps();
 
 // Whether a code of a scene's contents is one of content/vyr1/gathering.yaml, "shitai" or "tanmatsu".
 bool isGatherable(std::string_view code);

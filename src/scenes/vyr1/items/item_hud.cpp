@@ -1,0 +1,84 @@
+#include "scenes/vyr1/items/item_hud.h"
+
+#include "scenes/kit/ui.h"
+#include "scenes/vyr1/items/field_items.h"
+#include "scenes/vyr1/items/menu_window.h"
+#include "vyr1/items/inventory.h"
+#include "vyr1/items/item_log.h"
+#include "vyr1/items/item_radar.h"
+#include "vyr1/items/main_status.h"
+#include "vyr1/items/weapon_button.h"
+#include "vyr1/items/weapon_tab.h"
+
+namespace VYR1 {
+namespace {
+
+constexpr float screenEdge = 569;
+
+itemlog::Slot buildLogSlot(Object& log, int index) {
+  constexpr Vec2 size{itemlog::reach - 6, 52};
+  const Vec2 at{screenEdge + itemlog::reach / 2 - 4, 92 - 52.f * index};
+  Object& base = ui::image(log, "logbase" + std::to_string(index), "ui/log_slot", {at, size})->object();
+  base.setActive(false);
+  return {.logbase = base,
+          .logtext = ui::label(base, {.at = {22, 0}, .size = {size.x - 62, 44}, .align = Align::Left}),
+          .logimage = ui::node(base, "Image", {{28 - size.x / 2, 0}, {36, 36}}).add<Image>()};
+}
+
+void buildLog(Object& hud) {
+  const Ref<itemlog> log = ui::node(hud, "itemlog").add<itemlog>();
+  log->refusalIcon = "ui/hud_glyphs#alert";
+  log->c1 = ui::amber;
+  for (int i = 0; i < 5; ++i) log->slots.push_back(buildLogSlot(log->object(), i));
+}
+
+void buildRadar(Object& hud) {
+  const Ref<itemRadar> radar = ui::node(hud, "itemRadarM", {{359, 158}, {}}).add<itemRadar>();
+  radar->display = ui::image(radar->object(), "Scope", "ui/radar_scope")->object();
+  radar->obj = {ui::node(*radar->display, "Drop0", {{2, 0}, {42, 42}}).add<Image>(),
+                ui::node(*radar->display, "Drop1", {{60, 0}, {42, 42}}).add<Image>()};
+  radar->display->setActive(false);
+}
+
+Object& buildWeaponButton(Object& window, int number, ItemId id, Action onClick) {
+  const ui::Box box{{6, 76.f * (2 - number)}, {124, 76}};
+  ui::image(window, "btn_weapon_none" + std::to_string(number), "ui/slot_empty", box);
+  Object& button = ui::button(window, "weapon" + std::to_string(number), {.at = box.at, .size = box.size}, onClick)->object();
+  ui::image(button, "Icon", itemlist::icon(id), {{}, {58, 58}});
+  return button;
+}
+
+// Gives the label that counts the stones.
+Ref<Label> buildWeaponTab(Object& hud) {
+  const Ref<weapontab> tab = ui::node(hud, "weapontab", {{-screenEdge, -4}, {}}).add<weapontab>();
+  const Ref<Button> handle = ui::button(tab->object(), "tab", {.at = {32, 0}, .size = {88, 84}});
+  handle->onDown = bind(tab, &weapontab::pressed);
+  handle->onUp = bind(tab, &weapontab::released);
+  ui::image(handle->object(), "Grip", "ui/hud_glyphs#right", {{29, 0}, {14, 14}}, ui::teal);
+
+  Object& window = ui::panel(tab->object(), "battleUI_weponWindow", {{-weapontab::reach / 2 - 6, 0}, {weapontab::reach + 12, 252}});
+  const Ref<weaponbtn> weapons = window.add<weaponbtn>();
+  weapons->armed = ui::node(handle->object(), "Armed", {{-3, 0}, {52, 52}}).add<Image>();
+  weapons->bb1 = buildWeaponButton(window, 1, ItemId::Gun, weaponbtn::weapon1);
+  weapons->bb2 = buildWeaponButton(window, 2, ItemId::Knife, weaponbtn::weapon2);
+  weapons->bb3 = buildWeaponButton(window, 3, ItemId::Stone, weaponbtn::weapon3);
+  return ui::label(*weapons->bb3, {.at = {48, -17}, .text = "0", .align = Align::Right, .bold = true, .shadow = true, .name = "stonetext"});
+}
+
+}  // namespace
+
+Object& buildItemHud(Ref<move> player, Ref<cameramove> camera) {
+  publishPickUps();
+  Object& status = Scene::create("mainstatus");
+  status.add<itemlist>();
+  status.add<mainstatus>();
+  const Ref<Inventory> bag = status.add<Inventory>();
+
+  Object& hud = ui::canvas("battleUI", ui::depth::hud);
+  buildLog(hud);
+  buildRadar(hud);
+  bag->stonetext = buildWeaponTab(hud);
+  return buildMenuWindow(hud, bag, player, camera);
+}
+
+}  // namespace VYR1

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+namespace VYR1 {
+
+// Fills a panel of the facility scene; its result popup goes on `canvas`.
+void buildProcessingPanel(Object& panel, Object& canvas);
+
+}  // namespace VYR1
