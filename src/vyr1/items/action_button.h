@@ -6,6 +6,7 @@ class Animator;
 
 namespace VYR1 {
 
+class Mover;
 class koumyaku;
 
 // The button that rises over a vein or a body while the player stands beside it.
@@ -34,9 +35,8 @@ class btnScript : public Component {
  private:
   enum class Held { Nothing = 0, Collect = 1, Dig = 2 };
 
-  bool swingOnFoot();
-  bool swingRiding();
-  void count();
+  void count(Mover& digger);
+  void offer(bool shown);
 
   Held _pressbtnmode = Held::Nothing;
   int _pickelP = 0;

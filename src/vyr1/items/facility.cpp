@@ -4,7 +4,7 @@
 #include "common/sound_players.h"
 #include "platform/scene/scene.h"
 #include "vyr1/items/story_calls.h"
-#include "vyr1/world/move.h"
+#include "vyr1/world/player.h"
 
 namespace VYR1 {
 namespace {
@@ -32,7 +32,7 @@ void close::Close() {
   if (!std::exchange(btntouchflag, false)) return;
   setSE::SE(setSE::Back);
   Scene::find<Fade>("FadeCanvas")->FadeIn(fadeStep, [] {
-    Scene::load("main2");
+    Scene::load(baseScene);
     move::movemode = MoveMode::Free;
   });
 }

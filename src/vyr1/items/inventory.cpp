@@ -7,6 +7,7 @@
 #include "vyr1/items/item_display.h"
 #include "vyr1/items/item_radar.h"
 #include "vyr1/items/main_status.h"
+#include "vyr1/items/pick_up.h"
 #include "vyr1/items/story_calls.h"
 #include "vyr1/items/weapon_button.h"
 
@@ -77,6 +78,7 @@ void Inventory::start() {
   after(loadDelay, [this] { itemload(); });
   Invent.clear();
   other.clear();
+  item::itemp = 0;
   mainstatus::MAXInventory = mainstatus::bagCells;
   itemlist::of(ItemId::Drone).Istock = 1;
   itemlist::save();

@@ -20,6 +20,7 @@ namespace {
 constexpr int slideFrames = 7;
 constexpr float slideStep = itemlog::reach / slideFrames;
 constexpr float showSeconds = 2;
+constexpr int blueJellyMessages = 25, redJellyMessages = 26;
 constexpr float itemFontSize = 20, messageFontSize = 16;
 
 // Each of the two bodies lies beside its owner's record.
@@ -101,7 +102,9 @@ void itemlog::refuse(const Entry& entry, Slot& slot, std::string reason) {
 
 void itemlog::tellOfJelly(ItemId id) {
   if (id != ItemId::BlueJelly && id != ItemId::RedJelly) return;
-  if (std::exchange(ColdHotItemflag, false)) raiseJellyStory(id);
+  if (!std::exchange(ColdHotItemflag, false)) return;
+  if (id == ItemId::BlueJelly) return tellStory(STORYKEY::firstGetBluejelly, blueJellyMessages);
+  tellStory(STORYKEY::firstGetRedjelly, redJellyMessages);
 }
 
 void itemlog::slide(Slot& slot) {

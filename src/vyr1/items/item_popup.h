@@ -35,6 +35,7 @@ class itemlistpopbtn : public Component {
   void suteru();
 
  private:
+  void prepare(const itemdata& record);
   // Null once the last piece is gone.
   const itemdata* chosen() const;
   void useMaterial(const itemdata& record) const;

@@ -4,18 +4,19 @@
 #include "common/save_keys.h"
 #include "common/sound_players.h"
 #include "platform/core/clock.h"
-#include "platform/io/content.h"
 #include "platform/io/text.h"
-#include "platform/scene/scene.h"
+#include "vyr1/world/areas.h"
 
 namespace VYR1 {
 namespace {
 
 int areaMusic() {
-  for (const Content& row : Content::load("content/vyr1/area_music.yaml").items()) {
-    for (const Content& scene : row.allowKeys({"track", "scenes"})["scenes"].items()) {
-      if (scene.as<std::string>() == Scene::name()) return row["track"].as<int>();
-    }
+  switch (currentArea() ? currentArea()->background : Background::plain) {
+    case Background::cave: return MainSoundScript::Cave;
+    case Background::snow:
+    case Background::blizzard: return MainSoundScript::Snow;
+    case Background::hot: return MainSoundScript::Heat;
+    case Background::plain: break;
   }
   return MainSoundScript::Plains;
 }

@@ -5,6 +5,8 @@
 
 namespace VYR1 {
 
+class Mover;
+
 // An item that lies in the field. Standing on it for a second hands it to the pick-up log.
 class item : public Component {
  public:
@@ -34,7 +36,7 @@ class item : public Component {
   bool getmode = false;
   int p = 0;
   int cun = 0;  // frames in a row in which this pick-up left the gauge unchanged
-  Ref<Object> character, buggyObj;
+  Ref<Mover> character, buggyObj;
 };
 
 // Removes a once-a-game object that has been taken.

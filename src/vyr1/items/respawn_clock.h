@@ -8,7 +8,7 @@ namespace VYR1 {
 // store, so it runs on across scenes and launches; time spent in windows does not count.
 class RespawnClock {
  public:
-  static constexpr double timesp = 5;  // minutes
+  static constexpr int timesp = 5;  // minutes
 
   enum class State { Paused, Running, Due };
 
@@ -21,7 +21,7 @@ class RespawnClock {
 
  private:
   std::string key_;
-  float menuopentime = 0;
+  int pausedSteps_ = 0;
 };
 
 }  // namespace VYR1

@@ -4,6 +4,7 @@
 #include "platform/io/content.h"
 #include "platform/motion/animator.h"
 #include "platform/scene/shape.h"
+#include "scenes/kit/scenery.h"
 #include "scenes/kit/stagecraft.h"
 #include "scenes/kit/ui.h"
 #include "vyr1/items/action_button.h"
@@ -15,7 +16,7 @@ namespace VYR1 {
 namespace {
 
 // Sorting orders.
-constexpr int veinOrder = 2, pickUpOrder = 4, buttonOrder = 90;
+constexpr int veinOrder = Sorting::decals + 5, pickUpOrder = veinOrder + 2, buttonOrder = Sorting::signs + 2;
 // How far the soil lies below a standing player's position.
 constexpr float soilDepth = 0.9f;
 constexpr Vec2 pickUpReach{1.2f, 2}, actionReach{3, 3};
