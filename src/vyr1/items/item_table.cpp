@@ -89,8 +89,8 @@ void itemlist::load() {
 
 void itemlist::setLanguage() {
   for (itemdata& record : item) {
-    record.name = Text::from(rowOf(record.id)["name"]).get();
-    record.exp = Text::from(rowOf(record.id)["about"]).get();
+    record.name = rowOf(record.id)["name"].as<Text>().get();
+    record.exp = rowOf(record.id)["about"].as<Text>().get();
   }
   save();
 }

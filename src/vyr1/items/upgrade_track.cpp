@@ -19,9 +19,12 @@ struct LevelHome {
 LevelHome homeOf(UpgradeTrack::Kind kind) {
   constexpr int lowest = mainstatus::lowestLevel, highest = mainstatus::highestLevel;
   switch (kind) {
-    case UpgradeTrack::Kind::battery: return {KEY::batteryLevel, mainstatus::MAXbattery, lowest, highest};
-    case UpgradeTrack::Kind::life: return {KEY::hpLevel, mainstatus::MAXHP, lowest, highest};
-    case UpgradeTrack::Kind::knife: break;
+    case UpgradeTrack::Kind::battery:
+      return {KEY::batteryLevel, mainstatus::MAXbattery, lowest, highest};
+    case UpgradeTrack::Kind::life:
+      return {KEY::hpLevel, mainstatus::MAXHP, lowest, highest};
+    case UpgradeTrack::Kind::knife:
+      break;
   }
   return {KEY::initKnifeLevel, mainstatus::MAXKnife, 1, mainstatus::highestKnifeLevel};
 }
@@ -31,9 +34,9 @@ LevelHome homeOf(UpgradeTrack::Kind kind) {
 UpgradeTrack::UpgradeTrack(Kind kind) : kind(kind) {
   const Content row = Content::load("content/vyr1/facilities.yaml")["upgrades"][enumName(kind)];
   row.allowKeys({"name", "about", "done", "costs", "goals"});
-  name = Text::from(row["name"]);
-  about = Text::from(row["about"]);
-  done = Text::from(row["done"]);
+  name = row["name"].as<Text>();
+  about = row["about"].as<Text>();
+  done = row["done"].as<Text>();
   for (const auto& [material, steps] : row["costs"].entries()) {
     if (std::ssize(steps.items()) != highestLevel() - 1) steps.fail("needs one cost for each step");
     costs_[steps.key().as<ItemId>()] = steps.as<std::vector<int>>();
