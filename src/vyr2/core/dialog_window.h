@@ -2,6 +2,7 @@
 
 #include "platform/scene/object.h"
 #include "vyr2/core/game_state.h"
+#include "vyr2/core/se_controller.h"
 
 class Label;
 
@@ -27,11 +28,10 @@ class DialogWindow : public Component {
 
  private:
   void layOutButtons(bool yesOnly);
-  void clearActions();
+  void answer(Sound sound, const Action& action);
 
   GameState setGameState = GameState::Main;
-  // More than 1 once a yes action has opened the next dialog.
-  int openCount = 0;
+  // False from a press until the dialog is opened again.
   bool buttonTouchFlag = true;
 };
 

@@ -32,16 +32,18 @@ class GameOverManager : public Component {
 
   void ContinueButtonPush();
   void ContinueYesButtonPush();
-  void ContinueNoButtonPush();
+  void ContinueNoButtonPush() { backOutOf(*continueDialog); }
   void GameEndButtonPush();
   void GameEndYesButtonPush();
-  void GameEndNoButtonPush();
-  void RetryButtonPush();
+  void GameEndNoButtonPush() { backOutOf(*gameEndDialog); }
+  void RetryButtonPush() { reviveOnTheSpot(); }
 
  private:
   void offerWaysOn();
   void forceOut();
   void hide();
+  void ask(Object& question);
+  void backOutOf(Object& question);
   void reviveOnTheSpot();
 };
 

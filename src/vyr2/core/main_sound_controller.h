@@ -36,7 +36,6 @@ class MainSoundController : public Component {
 
  private:
   void serve(Music request);
-  void followVolume();
 
   float getVolume = 0;
 };

@@ -22,6 +22,9 @@ struct MoveAreaData {
   AreaList area = AreaList::BaseCamp;
   Ref<NextArea> nextArea;
   Ref<MapPointer> mapPointer;
+
+  // By the tag of the first child of the exit.
+  Exit arrow() const;
 };
 
 // The field menu, and the one place that moves the game between `Main` and `MenuOpen`.

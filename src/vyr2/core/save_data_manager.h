@@ -35,6 +35,7 @@ class SaveDataManager : public Component {
   void update() override;
 
  private:
+  void showNotice();
   void HiddenAutoSaveEffect();
 
   // An autosave has just been tried; `autoSaveWritten` says whether it reached the disk.

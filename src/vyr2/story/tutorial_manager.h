@@ -57,6 +57,8 @@ class TutorialManager : public Component {
 
  private:
   void CheckTutorialStart();
+  // False if there is no such tutorial.
+  bool choose(TutorialKind kind);
   void Open();
   void showAlert();
   void showAndRemember();

@@ -1,0 +1,150 @@
+#include "vyr2/core/save_data_manager.h"
+
+#include "common/save_data.h"
+#include "platform/core/clock.h"
+#include "vyr2/core/carry_over.h"
+#include "vyr2/core/map_manager.h"
+#include "vyr2/core/save_game_data.h"
+#include "vyr2/core/save_key.h"
+#include "vyr2/core/single_instance.h"
+#include "vyr2/story/event_flag.h"
+
+namespace VYR2 {
+
+namespace {
+
+using G = GameManager;
+using DataKind = SaveDataManager::DataKind;
+
+constexpr float noticeSeconds = 3;
+
+struct Slot {
+  const char* key;
+  bool (*saveSpawns)();
+  void (*loadSpawns)();
+};
+
+// In the order of `DataKind`.
+constexpr Slot slots[] = {
+    {SaveKey::autoSaveGameData, SaveSponeData::SaveAuto, SaveSponeData::LoadAuto},
+    {SaveKey::saveGameData1, SaveSponeData::SaveData1, SaveSponeData::LoadData1},
+    {SaveKey::saveGameData2, SaveSponeData::SaveData2, SaveSponeData::LoadData2},
+    {SaveKey::saveGameData3, SaveSponeData::SaveData3, SaveSponeData::LoadData3},
+    {SaveKey::continueSaveGameData, nullptr, nullptr},
+};
+
+const Slot& slotOf(DataKind kind) { return slots[static_cast<int>(kind)]; }
+
+// What a new game forgets.
+constexpr const char* keysOfOneGame[] = {
+    SaveKey::lifeLevel, SaveKey::initLife, SaveKey::batteryLevel, SaveKey::initBattery, SaveKey::knifeLevel,
+    SaveKey::buggyLevel, SaveKey::initBuggyBattery, SaveKey::initWeapon, SaveKey::itemData, SaveKey::initMap,
+    SaveKey::mapPinData, SaveKey::continueCount, SaveKey::repairSpaceShipItemData,
+    SaveKey::repairSpaceShipFlag, SaveKey::followBuddy, SaveKey::haveSimpleBaseCampBattery,
+    SaveKey::haveSimpleBaseCampSendAcceptTime, GoalKey::killEnemyCount, GoalKey::allItemProceccing,
+    GoalKey::collectStone, SaveKey::goalClearList, SaveKey::rewardGetList, SaveKey::bigOctopusData,
+    SaveKey::haveItemList, SaveKey::stockItemList, SaveKey::drinkData, SaveKey::setSimpleBaseCampList,
+    SaveKey::saveGameStatus, SaveKey::savePlayerStatus, SaveKey::saveBuggyStatus};
+
+void dropCaches() {
+  G::ResetStaticData();
+  MapManager::mapPointCell.reset();
+  MapManager::mapViewTexture.reset();
+}
+
+void startNewGame(std::optional<SaveGameData> cleared) {
+  for (const char* key : keysOfOneGame) SaveData::Remove(key);
+  if (cleared) {
+    carryOverItems(*cleared);
+    cleared->writeLevels();
+    cleared->writeItems();
+  }
+  EventFlag::AllResetEventFlag();
+  dropCaches();
+  // Saved at once, since a slot copies the file and not what is in memory.
+  SaveSponeData::RemoveAll();
+  SaveSponeData::Save();
+}
+
+void copyAutoSlotForContinue() {
+  if (!SaveDataManager::hasSnapshot(DataKind::Auto)) return;
+  SaveData::SetString(SaveKey::continueSaveGameData, SaveData::GetString(SaveKey::autoSaveGameData));
+  SaveData::Save();
+}
+
+bool inMainScene() { return static_cast<bool>(G::targetPlayer); }
+
+// A save made now would hold a dead player, half of a script or half of a move.
+bool unfitForSaving() {
+  return G::life <= 0 || G::gameState == GameState::GameOver || G::gameState == GameState::Event ||
+         G::gameState == GameState::Ending || G::gameState == GameState::AreaChange;
+}
+
+}  // namespace
+
+void SaveDataManager::SaveGame(DataKind dataKind) {
+  if (dataKind == DataKind::Continue) return copyAutoSlotForContinue();
+  if (!inMainScene()) return;
+  const SaveGameData data = SaveGameData::capture();
+  if (dataKind == DataKind::Auto) {
+    data.writeAutosavedKeys();
+    SaveData::SetString(SaveKey::playTime, data.playTime);
+  }
+  SaveData::SetClass(slotOf(dataKind).key, data);
+  const bool spawnsWritten = slotOf(dataKind).saveSpawns();
+  const bool written = SaveData::Save() && spawnsWritten;
+  if (dataKind != DataKind::Auto) return;
+  autoSaveFlag = true;
+  autoSaveWritten = written;
+}
+
+void SaveDataManager::LoadGame(DataKind dataKind) {
+  const DataKind kind = std::min(dataKind, DataKind::Data3);
+  const std::optional<SaveGameData> data = snapshotIn(kind);
+  if (!data) return ResetData();
+  slotOf(kind).loadSpawns();
+  data->writeLiveKeys();
+  SaveData::Save();
+  dropCaches();
+}
+
+void SaveDataManager::ResetData() { startNewGame(std::nullopt); }
+
+void SaveDataManager::LoadContinueSaveData() { startNewGame(snapshotIn(DataKind::Continue)); }
+
+void SaveDataManager::AllSaveDataResetVYR2() {
+  SaveData::Clear();
+  ResetData();
+}
+
+bool SaveDataManager::hasSnapshot(DataKind dataKind) { return snapshotIn(dataKind).has_value(); }
+
+std::optional<SaveGameData> SaveDataManager::snapshotIn(DataKind dataKind) {
+  return SaveData::FindClass<SaveGameData>(slotOf(dataKind).key);
+}
+
+void SaveDataManager::start() { keepSingleInstance(*this); }
+
+void SaveDataManager::update() {
+  savingTime += Time::delta;
+  if (savingTime >= Default::savingTime && inMainScene()) {
+    if (G::inBossFight()) {
+      savingTime = 0;
+    } else if (!unfitForSaving()) {
+      SaveGame(DataKind::Auto);
+    }
+  }
+  if (!std::exchange(autoSaveFlag, false)) return;
+  savingTime = 0;
+  if (autoSaveWritten) showNotice();
+}
+
+void SaveDataManager::showNotice() {
+  autoSaveEffect->setActive(true);
+  cancelCalls();
+  after(noticeSeconds, [this] { HiddenAutoSaveEffect(); });
+}
+
+void SaveDataManager::HiddenAutoSaveEffect() { autoSaveEffect->setActive(false); }
+
+}  // namespace VYR2
