@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/io/enum_names.h"
 #include "platform/scene/object.h"
+#include "vyr2/core/save_status.h"
 
 class Animator;
 class AudioSource;
@@ -11,7 +11,7 @@ class Slider;
 namespace VYR2 {
 
 class MenuManager;
-enum class AreaList;
+class StopPoint;
 
 struct BuggyAndMaguma {
   AreaList area{};
@@ -23,7 +23,7 @@ struct BuggyAndMaguma {
 class BuggyController : public Component {
  public:
   enum class BuggyState { stay, move, canNotMove, canNotMove_damaged, vein };
-  NESTED_NAMED_ENUM(BuggyDirection, left, right);
+  using BuggyDirection = VYR2::BuggyDirection;
   // Where the ride button appears: near an exit, on the side away from it.
   enum class ButtonState { Normal, Left, Right };
 
@@ -76,8 +76,9 @@ class BuggyController : public Component {
   void seatPlayer();
   void releasePlayer();
   void offerRide();
-  void stopAt(const Object& barrier);
+  void stopAt(const StopPoint& stop);
   void holdWhileClungTo();
+  void idle();
   void ride();
   void drive();
   void countStandingTime();
