@@ -7,7 +7,7 @@ class FadeMask : public Graphic {
  public:
   float Range() const { return range_; }
   // 0 is clear, 1 fully covered.
-  void SetRange(float range) { range_ = range; }
+  void SetRange(float range);
 
   void draw(Painter& painter, const DrawState& state) const override;
 

@@ -38,6 +38,7 @@ class SystemScript : public Component {
   // Both volumes, from and to the episode-1 store, which holds the app's settings.
   static void loadVolumes();
   static void saveVolumes();
+  static void loadLanguage();
 
   void start() override;
 };

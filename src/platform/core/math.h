@@ -54,6 +54,11 @@ struct Rect {
   constexpr Vec2 size() const { return {w, h}; }
   constexpr Vec2 centre() const { return {x + w / 2, y + h / 2}; }
   constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  // What it shares with `o`; of negative width or height if that is nothing.
+  constexpr Rect within(const Rect& o) const {
+    const Vec2 from{std::max(x, o.x), std::max(y, o.y)};
+    return {from.x, from.y, std::min(x + w, o.x + o.w) - from.x, std::min(y + h, o.y + o.h) - from.y};
+  }
   constexpr bool overlaps(const Rect& o) const {
     return x <= o.x + o.w && o.x <= x + w && y <= o.y + o.h && o.y <= y + h;
   }

@@ -8,6 +8,8 @@
 // Plain text to values and back. Nothing here depends on the locale.
 
 std::string_view trimmed(std::string_view text);
+// Of the ASCII letters only.
+std::string lowerCase(std::string_view text);
 
 // The parts point into `text`. An empty text gives one empty part.
 std::vector<std::string_view> splitText(std::string_view text, char separator);

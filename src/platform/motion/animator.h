@@ -55,9 +55,10 @@ class Animator : public Component {
   void step();
   void takeTransition();
   void enter(const AnimationClip& clip);
-  void fireEvents(float from, float to);
+  void fireEvents(double from, double to);
   void bindTargets();
   void pose();
+  Pose poseOf(const Binding& binding, const AnimationClip& clip, float time) const;
 
   const AnimationController& controller_;
   std::vector<int> parameters_;
@@ -65,6 +66,8 @@ class Animator : public Component {
   std::vector<Binding> bindings_;
   const AnimationClip* clip_ = nullptr;
   const AnimationClip* previous_ = nullptr;
+  bool bound_ = false, onCanvas_ = false;
   int steps_ = 0;
-  float time_ = 0, previousTime_ = 0, phase_ = 0;
+  double time_ = 0;
+  float previousTime_ = 0, phase_ = 0;
 };

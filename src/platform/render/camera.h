@@ -6,6 +6,8 @@
 class Camera : public Component {
  public:
   static Ref<Camera> main();
+  // Those that are drawn straight on the screen, the topmost first.
+  static std::vector<Camera*> onScreen();
 
   // Half the height that it sees, in units.
   float orthographicSize = 5;
@@ -25,7 +27,7 @@ class Camera : public Component {
   Vec2 screenToWorld(Vec2 screen) const { return toScreen().inverse()(screen); }
   Vec2 worldToScreen(Vec2 world) const { return toScreen()(world); }
 
-  void onEnable() override;
+  void awake() override;
 };
 
 // A widget that shows what a camera sees, as long as the camera's `toTexture` is set.

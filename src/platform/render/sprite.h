@@ -20,14 +20,14 @@ class Sprite : public Graphic {
   // Splits the picture into its parts, which a clip can move. They hang under a new last child, "rig";
   // `color` and `sortingOrder` still apply to the whole figure.
   void rig();
+  // The child that `rig` made, or null.
+  Object* rigRoot() const { return rigRoot_.get(); }
   // In the world, at rest.
   Rect bounds() const;
 
   void draw(Painter& painter, const DrawState& state) const override;
 
  private:
-  friend class Animator;
-
   struct RigPart {
     Ref<Object> object;
     Picture picture;
@@ -36,5 +36,6 @@ class Sprite : public Graphic {
   Rect localBounds() const;
   void drawParts(Painter& painter, const DrawState& state) const;
 
+  Ref<Object> rigRoot_;
   std::vector<RigPart> parts_;
 };

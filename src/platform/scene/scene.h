@@ -46,6 +46,9 @@ std::vector<Ref<T>> findAll() {
   return all;
 }
 
+// For the end of a step: carries out the load that was asked for, if any.
+void changeIfAsked();
+
 // Runs `builder`, then wakes what it made. Scene builders and templates already run inside one.
 void build(const Action& builder);
 

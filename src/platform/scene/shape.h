@@ -21,6 +21,9 @@ class Shape : public Component {
 
   void onEnable() override;
   void onDisable() override;
+
+ private:
+  uint64_t id_ = 0;  // while active
 };
 
 namespace Contacts {

@@ -22,6 +22,9 @@ class Control : public Component {
   virtual void pointerUp() {}
   // After `pointerUp`, if the press ended where it began.
   virtual void click() {}
+
+  // An override must call this one.
+  void awake() override;
 };
 
 namespace UiEvents {

@@ -1,0 +1,59 @@
+#include "platform/input/input.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/scroll_view.h"
+
+namespace {
+
+constexpr float dragThreshold = 12;
+constexpr float wheelPixels = 60;
+
+Ref<Control> pressed;
+Vec2 pressedAt;
+
+bool usable(const Ref<Control>& control) { return control && control->running() && control->interactable; }
+
+std::optional<Vec2> pointerWithin(const Control& control) {
+  const auto placement = Placement::of(control.object());
+  return placement ? std::optional(placement->toScreen.inverse()(Input::position())) : std::nullopt;
+}
+
+void press(Ref<Control> control) {
+  pressed = control;
+  pressedAt = Input::position();
+  if (usable(control)) control->pointerDown(pointerWithin(*control).value_or(Vec2{}));
+}
+
+// A drag that begins on a row of a list scrolls the list, and no longer clicks the row.
+void handOverDrag() {
+  if (pressed->keepsDrags() || std::abs(Input::position().y - pressedAt.y) < dragThreshold) return;
+  const auto list = pressed->object().getInParents<ScrollView>();
+  if (!list || list->range() <= 0) return;
+  pressed->pointerUp();
+  press(list);
+}
+
+void release() {
+  const Ref<Control> control = std::exchange(pressed, nullptr);
+  const bool inside = controlAt(Input::position()) == control.get();
+  control->pointerUp();
+  if (inside && usable(control)) control->click();
+}
+
+void turnWheel() {
+  const Control* control = controlAt(Input::position());
+  const auto list = control ? control->object().getInParents<ScrollView>() : nullptr;
+  if (list) list->setOffset(list->offset() - Input::wheel() * wheelPixels);
+}
+
+}  // namespace
+
+void UiEvents::step() {
+  if (Input::wheel() != 0) turnWheel();
+  if (Input::pressed()) press(controlAt(Input::position()));
+  if (pressed && !pressed->running()) pressed = nullptr;
+  if (!pressed) return;
+  if (!Input::held()) return release();
+  handOverDrag();
+  if (!usable(pressed)) return;
+  if (const auto at = pointerWithin(*pressed)) pressed->pointerHeld(*at);
+}

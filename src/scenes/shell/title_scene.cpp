@@ -1,0 +1,3 @@
+#include "scenes/shell/scenes.h"
+
+void buildTitleScene() {}

@@ -1,0 +1,53 @@
+#include "support/game.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+HarnessOptions onTestFolder(HarnessOptions options) {
+  if (options.dataFolder.empty()) options.dataFolder = testDataFolder();
+  return options;
+}
+
+}  // namespace
+
+std::filesystem::path testDataFolder() {
+  struct Folder {
+    std::string path = std::filesystem::temp_directory_path() / "vyr-test-XXXXXX";
+    pid_t owner = getpid();
+
+    Folder() { EXPECT_NE(mkdtemp(path.data()), nullptr); }
+    ~Folder() {
+      std::error_code ignored;
+      if (getpid() == owner) std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
+}
+
+Game::Game(HarnessOptions options) : Harness(onTestFolder(std::move(options))) {}
+
+void Game::stage(const Action& builder) {
+  Scene::define("stage", builder);
+  loadScene("stage");
+}
+
+void inOwnProcess(const Action& play) {
+  testDataFolder();
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      play();
+    } catch (const std::exception& fault) {
+      ADD_FAILURE() << fault.what();
+    }
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure());
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0) << "the other process failed";
+}
