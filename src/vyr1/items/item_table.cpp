@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/language.h"
 #include "common/save_data.h"
 #include "common/save_keys.h"
 #include "platform/io/content.h"
@@ -57,6 +56,8 @@ itemdata& itemlist::of(ItemId id) {
 
 Picture itemlist::icon(ItemId id) { return rowOf(id)["icon"].as<std::string>(); }
 
+Text itemlist::nameOf(ItemId id) { return rowOf(id)["name"].as<Text>(); }
+
 int itemlist::bagWeight(const std::vector<itemdata>& table) {
   int weight = 0;
   for (const itemdata& record : table) {
@@ -89,7 +90,7 @@ void itemlist::load() {
 
 void itemlist::setLanguage() {
   for (itemdata& record : item) {
-    record.name = rowOf(record.id)["name"].as<Text>().get();
+    record.name = nameOf(record.id).get();
     record.exp = rowOf(record.id)["about"].as<Text>().get();
   }
   save();

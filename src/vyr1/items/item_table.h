@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/language.h"
 #include "platform/io/json.h"
 #include "platform/render/picture.h"
 #include "platform/scene/component.h"
@@ -50,6 +51,7 @@ class itemlist : public Component {
   static itemdata& of(ItemId id);
   static bool held(ItemId id) { return of(id).Istock > 0; }
   static Picture icon(ItemId id);
+  static Text nameOf(ItemId id);
 
   // The bag's limits, measured on the table or on a working copy of it.
   static int bagWeight(const std::vector<itemdata>& table = item);
