@@ -11,6 +11,7 @@ namespace VYR2 {
 class EventPoint;
 class GameOverManager;
 class PlayerAttackRange;
+class StopPoint;
 class WeaponManager;
 class YelenaController;
 
@@ -50,9 +51,11 @@ class PlayerController : public Component {
   // Places him from `GameManager::savePlayerStatus`.
   void Init();
   void SetAnimation(std::string_view anim, bool flag);
-  void SetRightDirection();
-  void SetLeftDirection();
+  void SetRightDirection() { face(PlayerDirection::right); }
+  void SetLeftDirection() { face(PlayerDirection::left); }
   void SetDamageAnimation();
+  // A sea anemone or a snail clings to him.
+  bool slowed() const;
   float MoveSpeed() const { return moveSpeed; }
 
   void OnSubTriggerStay2D(Object& collision);
@@ -64,7 +67,6 @@ class PlayerController : public Component {
   void Attack_Stone();
   void PickelDown();
 
-  void awake() override;
   void start() override { Init(); }
   void update() override;
 
@@ -73,14 +75,15 @@ class PlayerController : public Component {
   void Attack();
   void HideEmpty();
 
-  bool held() const;
+  static bool isHeld(PlayerState state);
+  void face(PlayerDirection direction);
   void walk();
   void followSlope();
   void halt();
   void hold();
   void checkDeath();
-  void placeShadow();
-  void EndDamageAnimation();
+  void stopAt(const StopPoint& barrier);
+  void EndDamageAnimation() { SetAnimation("damage", false); }
 };
 
 // On a child of the player: hands him the contacts of its shape.

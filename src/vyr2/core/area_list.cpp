@@ -15,6 +15,11 @@ AreaKind kindOf(AreaList area) {
   return AreaKind::Normal;
 }
 
+bool isNearShip(AreaList area) {
+  return area == AreaList::BaseCamp || area == AreaList::NormalArea1 || area == AreaList::NormalArea11 ||
+ area == AreaList::RuinArea1;
+}
+
 Exit opposite(Exit exit) {
   switch (exit) {
     case Exit::Left:

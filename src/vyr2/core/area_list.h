@@ -26,6 +26,8 @@ NAMED_ENUM(Exit, None, Left, Right, Back, Front);
 NAMED_ENUM(AreaTemperature, Normal, Cool, Snow, Snowstorm, LittleHot, hot);
 
 AreaKind kindOf(AreaList area);
+// The stretch in which Gilbert may follow while Yelena is alone at the ship. Red flags mark its exits.
+bool isNearShip(AreaList area);
 Exit opposite(Exit exit);
 inline bool isSide(Exit exit) { return exit == Exit::Left || exit == Exit::Right; }
 

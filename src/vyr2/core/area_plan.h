@@ -79,7 +79,7 @@ struct AreaPlan {
 const std::vector<AreaPlan>& areaPlans();
 inline const AreaPlan& planOf(AreaList area) { return areaPlans().at(static_cast<size_t>(area)); }
 
-// Gives a place to each thing that is not fixed.
-void spreadContents(AreaPlan& plan);
+// Gives a place to each thing that is not fixed; false if there is no room.
+bool spreadContents(AreaPlan& plan);
 
 }  // namespace VYR2

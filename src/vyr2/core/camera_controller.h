@@ -37,6 +37,8 @@ class CameraController : public Component {
 // On the main camera: lets the area's two scenery layers drift against it, each by its depth.
 class Parallaxing : public Component {
  public:
+  static constexpr Vec3 frontAtRest{0, 0, -1}, backAtRest{0, 0, 1};
+
   // The front layer, then the back one.
   std::array<Ref<Object>, 2> backgrounds;
   float smoothing = 1;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "common/map_texture.h"
 #include "platform/scene/scene.h"
@@ -23,6 +24,9 @@ class MapPin : public Component {
  public:
   // A camp's pin has `SimpleBaseCampData::firstIndex` plus the camp's place in its list.
   static constexpr int mainBaseIndex = 999;
+  static constexpr const char* ownTag = "mappin";
+  static constexpr const char* campTag = "mappin_sbc";
+  static constexpr float nearDepth = -1;
 
   // For a player's pin, its place in `GameManager::mapPins`.
   int index = 0;
@@ -42,6 +46,7 @@ class MapManager : public Component {
  public:
   static constexpr int cellCount = 468;
   static constexpr Vec2 centre{-6.85f, 22.4f};
+  static constexpr float cameraDepth = -5;
   // Indexed [pointX][pointY].
   using Grid = std::array<std::array<MapColorList, MapTexture::side>, MapTexture::side>;
 
@@ -90,8 +95,8 @@ class MapManager : public Component {
   void ClosePopup();
   void CloseWarpPopup();
 
-  // Sets a pin where a popup points, and saves the list.
-  void addPin(PinType type, const Object& popup);
+  // Sets a pin where the open popup points, and saves the list.
+  void addPin(PinType type);
 
   void TouchDown();
   void TouchMove();
@@ -104,14 +109,16 @@ class MapManager : public Component {
  private:
   // map_manager.cpp
   MapPointData paintExplored();
-  void moveMark(MapPointData cell);
+  void moveMark(MapPointData pixel);
   void reportProgress();
 
   // map_window.cpp
   void showControls(bool shown);
-  void hidePinPopups();
-  void hideWarpPopups();
-  void showPopup(Object& popup, Vec2 at);
+  void showWindow(bool shown);
+  void zoomBy(float notches);
+  void showPopup(Object& popup, Vec2 onMap);
+  void hidePopups();
+  void closePopupInto(GameState state);
 
   // map_pins.cpp
   void restorePins();
@@ -125,11 +132,12 @@ class MapManager : public Component {
   void offerWarp();
 
   Vec2 offset;  // the anchor of a drag
+  Vec2 popupPoint;
   int pressCount = 0;
   bool pressFlag = false;
   Ref<Object> waitObject, deletePinObject;
   // The colour under the mark of the current cell.
-  Color setMapColor{0, 0, 0, 0};
+  std::optional<Color> setMapColor;
   GameState setGameState = GameState::Main;
 };
 

@@ -29,7 +29,8 @@ class SponePoint : public Component {
   void update() override;
 
  private:
-  bool due();
+  void moveClockByPause();
+  bool due() const;
   void startCountdown();
   void create();
   void restoreSideVein();
