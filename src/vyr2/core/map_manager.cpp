@@ -50,7 +50,7 @@ void reportHighestGoal(int percent) {
 }  // namespace
 
 void MapPointer::onContactEnter(Object& other) {
-  if (GameManager::isTraveller(other)) mapManager->SetMapPoint(mapPointData);
+  if (other.tag == "Player") mapManager->SetMapPoint(mapPointData);
 }
 
 MapManager::MapManager() { order = StartOrder::map; }

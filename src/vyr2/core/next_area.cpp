@@ -63,11 +63,10 @@ NextArea::NextArea() {
 
 Exit NextArea::side() const { return exitWith(exitTag, object().tag); }
 
-// A rider's own object is switched off, so the buggy stands in for him.
+// A rider is here too: the buggy's driver carries his tag.
 void NextArea::onContactStay(Object& other) {
-  const bool ridden = isRiddenBuggy(other);
-  if (ridden) GameManager::nextAreaContactFlag = true;
-  if (!ridden && other.tag != "Player") return;
+  if (isRiddenBuggy(other)) GameManager::nextAreaContactFlag = true;
+  if (other.tag != "Player") return;
   if (contactMoveFlag) {
     nextAreaFlag_side = true;
     MoveScene(side());
@@ -77,10 +76,13 @@ void NextArea::onContactStay(Object& other) {
 }
 
 void NextArea::onContactExit(Object& other) {
-  const bool ridden = isRiddenBuggy(other);
-  if (ridden) GameManager::nextAreaContactFlag = false;
-  if (!ridden && other.tag != "Player") return;
-  nextAreaFlag = nextAreaFlag_side = false;
+  if (other.tag == "Player") {
+    nextAreaFlag = nextAreaFlag_side = false;
+  } else if (isRiddenBuggy(other)) {
+    GameManager::nextAreaContactFlag = false;
+  } else {
+    return;
+  }
   moveFlag = true;
 }
 
