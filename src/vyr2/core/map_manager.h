@@ -61,6 +61,7 @@ class MapManager : public Component {
   Ref<Sprite> mapRenderer;
   Template waitAnimation;
   Ref<Label> errorText, warpText, sbcBatteryText;
+  Ref<Object> gestureHint;
   // Each is named after the quarter of the screen in which it is called up.
   Ref<Object> popup_leftdown, popup_leftup, popup_rightdown, popup_rightup;
   Ref<Object> warp_leftdown, warp_leftup, warp_rightdown, warp_rightup;

@@ -16,6 +16,7 @@ void MapManager::Open() {
     GameManager::gameState = GameState::MapOpen;
   }
   warpText->object().setActive(warping);
+  gestureHint->setActive(!warping);
   sbcBatteryText->object().setActive(warping && GameManager::area != AreaList::BaseCamp);
   setPinDepths(warping);
   showWindow(true);
@@ -33,6 +34,7 @@ void MapManager::CloseGameOver() {
   showWindow(false);
   hidePopups();
   warpText->object().setActive(false);
+  gestureHint->setActive(false);
   sbcBatteryText->object().setActive(false);
   setPinDepths(false);
   zoomSlider->setValue(0);

@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/point_test.h"
 #include "vyr2/actors/buggy_controller.h"
+#include "vyr2/actors/player_controller.h"
 #include "vyr2/core/area_controller.h"
 #include "vyr2/core/camera_controller.h"
 #include "vyr2/core/dialog_window.h"

@@ -1,0 +1,64 @@
+#include "scenes/kit/scenery.h"
+#include "scenes/kit/stagecraft.h"
+#include "scenes/vyr2/core/world.h"
+
+namespace VYR2 {
+namespace {
+
+constexpr float tileWidth = 20;
+constexpr Color bedrock = Color::hex("#12111f");
+constexpr float landmarkReach = 5.5f, storyReach = 6, trailReach = 2.5f, magmaReach = 4, shipReach = 6;
+
+// A ramp between two levels of floor. The bedrock under them shows when the camera stands at the lower.
+void addSlopingGround(const BuiltArea& area, const Region& region) {
+  const AreaPlan& plan = area.plan;
+  const float foot = plan.xOfCell(*plan.slopeCell), top = foot + AreaPlan::cellWidth;
+  const auto addPiece = [&](Picture picture, float x, float y) {
+    return area.add("Ground", {x, plan.origin.y + y}).add<Sprite>(picture, Sorting::ground);
+  };
+  const Ref<Sprite> under = addPiece({}, plan.centre(), -5.5f);
+  under->size = {plan.right() - plan.left() + tileWidth, 1.2f};
+  under->color = bedrock;
+  addPiece(region.layer("slope"), (foot + top) / 2, -AreaPlan::slopeRise / 2);
+  for (float x = foot; x > plan.left() - 1; x -= tileWidth) {
+    addPiece(region.layer("ground"), x - tileWidth / 2, -AreaPlan::slopeRise);
+  }
+  for (float x = top; x < plan.right() + 1; x += tileWidth) addPiece(region.layer("ground"), x + tileWidth / 2, 0);
+}
+
+bool keptBare(const AreaPlan& plan, float x) {
+  const auto within = [x](float reach, float of) { return std::abs(x - of) < reach; };
+  return within(landmarkReach, plan.landmarkX) || (plan.area == AreaList::BaseCamp && within(shipReach, 0)) ||
+         (plan.magmaCell && within(magmaReach, plan.xOfCell(*plan.magmaCell))) ||
+         std::ranges::any_of(plan.storyCells, [&](int cell) { return within(storyReach, plan.xOfCell(cell)); }) ||
+         std::ranges::any_of(plan.exits, [&](const ExitPlan& exit) {
+           return exit.side == Exit::Back && within(trailReach, plan.xOfCell(exit.cell));
+         });
+}
+
+// Motes wrap round their object, so it has to stay in the middle of the view.
+class FollowCamera : public Component {
+ public:
+  void update() override { object().setX(Camera::main()->object().x()); }
+};
+
+}  // namespace
+
+void dressArea(BuiltArea& area) {
+  const AreaPlan& plan = area.plan;
+  const Region& region = regionOf(kindOf(plan.area));
+  const std::string_view seed = enumName(plan.area);
+  Scenery::addNearLayer(*area.back, region, seed);
+  Scenery::addForeground(*area.front, region, seed, plan.slopeCell ? -AreaPlan::slopeRise : 0);
+  plan.slopeCell ? addSlopingGround(area, region) : Scenery::addGround(*area.root, region, seed);
+
+  // Its children's places are world places.
+  Object& scenery = area.add("Scenery", {0, 0});
+  Scenery::addLandmark(scenery, region, plan.landmark, plan.soil(plan.landmarkX));
+  Scenery::addProps(scenery, region, seed, plan.left(), plan.right(), [&](float x) {
+    return keptBare(plan, x) ? std::nullopt : std::optional(plan.soil(x));
+  });
+  Scenery::addMotes(*area.root, region).add<FollowCamera>();
+}
+
+}  // namespace VYR2
