@@ -1,10 +1,11 @@
 #include "scenes/vyr2/scenes.h"
 
 #include "platform/scene/scene.h"
+#include "scenes/vyr2/core/main_scene.h"
 
 namespace VYR2 {
 
-void defineScenes() {}
+void defineScenes() { Scene::define("Main_VYR2", buildMainScene); }
 
 void buildServices() {}
 

@@ -1,0 +1,22 @@
+#include "scenes/vyr2/core/main_scene.h"
+
+#include "scenes/vyr2/core/world.h"
+#include "scenes/vyr2/items/base_camp.h"
+#include "scenes/vyr2/items/pick_up_log.h"
+#include "vyr2/core/area_controller.h"
+
+namespace VYR2 {
+
+void buildMainScene() {
+  MainScene scene;
+  buildView(scene);
+  buildMap(scene);
+  buildAreas(scene);
+  buildExits(scene);
+  buildPlayer(scene);
+  scene.areaController->simpleBaseCampObject = campTemplate();
+  buildCampWindows();
+  buildPickUpLog();
+}
+
+}  // namespace VYR2
