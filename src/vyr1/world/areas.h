@@ -52,6 +52,9 @@ struct Area {
   // Water that only the buggy crosses.
   struct Lake {
     float left = 0, right = 0;
+
+    // The first dry place on the side of the base.
+    Vec2 nearShore() const;
   };
   struct Cliff {
     Vec2 jump, land;
@@ -60,6 +63,8 @@ struct Area {
   };
   struct Slope {
     Vec2 from, to;
+
+    float heightAt(float x) const;
   };
 
   // How far beyond an arrival place the scene ends.

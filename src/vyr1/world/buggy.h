@@ -37,9 +37,8 @@ class buggy : public Mover {
   Ref<Object> alertWindow;
   Ref<Label> rideText, chargeText, getOffText, alertText, alertButtonText;
   // Beyond these x the buttons move to the inner side.
-  std::optional<float> mapPoint_Left, mapPoint_Right;
-  // The cliff top, and the x near which the buggy is parked on it.
-  Ref<Object> gakeObject;
+  float mapPoint_Left = 0, mapPoint_Right = 0;
+  // The x near which it is parked on a cliff top.
   std::optional<float> buggyPosCheckPoint;
 
   static void BatteryRC(float d);
@@ -64,14 +63,17 @@ class buggy : public Mover {
 
  private:
   void parkOnCliff();
+  void showDriver(bool aboard);
   void writeLabels();
   bool drive();
   void roll();
   void standStill();
+  void forgetStandstill();
   void stopAtCliff();
   void driveToNoppo();
   void setMotion(bool run, bool idling);
   void drainBattery();
+  void stopEngine();
   void fadeEngine();
   void chooseButtonSide();
   void showButtons();
@@ -84,8 +86,8 @@ class buggy : public Mover {
   int p = 0;  // frames stood still where getting off is allowed
   ButtonSide btnState = ButtonSide::Middle;
   bool messageflag = false;
-  bool gakeueflag = false;
   bool _audioEndFlag = false;
+  float engineLevel = 0;
 };
 
 }  // namespace VYR1

@@ -37,6 +37,7 @@ class enemyAI : public Component {
   Ref<Object> warning;
   Ref<Slider> slider;
   Template effect1, effect2;  // of a shot and of a stone
+  Action onHurt;
 
   // It leaves woo blood on its killer, and ignores whoever smells of it.
   bool isWooKin() const { return enemyKind == EnemyKind::woo || enemyKind == EnemyKind::iBM; }
@@ -52,6 +53,7 @@ class enemyAI : public Component {
   bool isNoppo() const { return enemyKind == EnemyKind::noppo; }
   void chooseMode();
   void notice();
+  void rug() { mode = Mode::Standby; }
   void chase();
   void standBy();
   void wander();
@@ -65,7 +67,7 @@ class enemyAI : public Component {
   void dethEnemy();
   void fadeAway();
   void itempop();
-  const DROP* rollDrop() const;
+  void dropAt(Vec3 place) const;
 
   float X = 1000;  // from it to the player
   Wander taikimode = Wander::Undecided;

@@ -38,8 +38,6 @@ class gameoverbtn : public Component {
   // Shows one of the four panels, and hides the others.
   void setDialog(Ref<Object> shown);
   void hide();
-
-  bool continueFlag = true;
 };
 
 }  // namespace VYR1

@@ -3,12 +3,12 @@
 #include <array>
 #include <memory>
 
+#include "common/map_texture.h"
 #include "platform/scene/object.h"
 #include "vyr1/world/areas.h"
 
 class Camera;
 class Label;
-class PixelTexture;
 class Slider;
 
 namespace VYR1 {
@@ -26,10 +26,10 @@ class map : public Component {
     Ref<Object> button, warpPointImage;
   };
 
-  static constexpr int side = 128;
+  static constexpr int side = MapTexture::side;
   static constexpr int cellsInWorld = 219;
   static constexpr Cell home{64, 64};
-  static constexpr Rect sheet{-13.35f, 16, 13, 13};
+  static constexpr Rect sheet{-13.35f, 16, MapTexture::width, MapTexture::width};
   // Where the camera shows the whole sheet from.
   static constexpr Vec3 overview{-6.85f, 22.4f, -5};
 
@@ -72,10 +72,6 @@ class map : public Component {
 // The window of the big map, on the object "CanvasMAP".
 class mapui : public Component {
  public:
-  static constexpr float maxZoom = 27;
-  static constexpr float openingZoom = 10;
-  // From this orthographic size on, the whole sheet shows.
-  static constexpr float overviewSize = 6.44f;
   static inline Ref<mapui> instance;
 
   Ref<Camera> cam;

@@ -6,6 +6,7 @@
 
 class Camera;
 class Label;
+class Shape;
 class Slider;
 
 namespace VYR1 {
@@ -24,7 +25,7 @@ class mappop : public Component {
   // The map's controls, which hide while a pop-up shows.
   std::vector<Ref<Object>> controls;
   Ref<Label> t1;  // the count
-  Ref<Label> t2;  // the notice of the limit
+  Ref<Label> t2;  // the notice of the limit, on a banner
 
   // Makes the saved pins anew.
   static void reload();
@@ -45,6 +46,8 @@ class mappop : public Component {
  private:
   void place(const std::string& name);
   void dismiss();
+  void showLimitNotice();
+  void delt2();
 
   bool flag = false;  // the next release dismisses it
   Vec2 pos1, pos2;
@@ -57,6 +60,7 @@ class mappin : public Component {
   std::array<Ref<mappop>, 4> pops;  // lower left, lower right, upper right, upper left
   Ref<::Slider> slider;
   Ref<Object> bigmapwin;
+  Ref<Shape> mapback;
   Ref<Object> waitef;  // shows at the pointer during a long press
   Ref<warpCanvas> warpWindow;
 
@@ -78,7 +82,7 @@ class mappin : public Component {
   void TouchMove();
   void countLongPress();
   void openPopUp();
-  void chooseWarp(size_t site);
+  void chooseWarp(size_t index);
 
   Vec2 offset;
   int cun = 0;

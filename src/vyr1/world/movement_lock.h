@@ -17,6 +17,9 @@ enum class MoveMode {
 // The values of `buggy::mode`, the buggy's half of the lock.
 enum class BuggyMode { Parked = 0, Driven = 2, ToNoppo = 3, Locked = 4 };
 
+// The step of the fade that covers a change of scene.
+constexpr float fadeStep = 0.1f;
+
 // What every window does as it opens and closes: a rider's buggy takes the lock in the player's place.
 // Neither disturbs a player who is dying.
 void lockPlayer();

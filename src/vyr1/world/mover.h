@@ -23,7 +23,8 @@ class Mover : public Component {
   Ref<Slider> slider2;
 
   // Set only in the scenes that have the jump, or a slope.
-  std::optional<Vec2> jumpPoint, landPoint, caveIn, caveExit;
+  std::optional<Vec2> jumpPoint, landPoint;
+  std::optional<Area::Slope> slope;
   Template footprint;
 
   // Puts it there, at rest.

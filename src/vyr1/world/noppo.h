@@ -17,8 +17,6 @@ class noppo : public Component {
   static inline bool haveflag = false;
   // The player has come to the meeting place.
   static inline bool animflag = false;
-  // The movement mode in which the player was drawn in.
-  static inline MoveMode charamode = MoveMode::Free;
 
   Template itaiObj;
   Ref<Object> canvas;

@@ -8,7 +8,7 @@ class Sprite;
 namespace VYR1 {
 
 class buggy;
-class enemyAI;
+class itemRadar;
 
 // The player of a field scene, on the object "character".
 class move : public Mover {
@@ -23,6 +23,7 @@ class move : public Mover {
   Ref<Sprite> figure, shadow;
   Ref<Object> noppoEf, wooEf;
   Ref<buggy> buggyObj;
+  Ref<itemRadar> radar;
 
   // The nearest object with that tag; of the creatures only the living count.
   static Ref<Object> serchTag(const Object& nowObj, std::string_view tagName);
@@ -47,12 +48,14 @@ class move : public Mover {
  private:
   void uncovered();
   void maprug();
-  void placeShadow();
+  void ondorug();
+  void damagerug();
   bool playFreely();
   void walk();
   void pickTarget();
   void attackTarget();
   void stopAttacking();
+  void loseTarget();
   void meetCliff();
   void die();
   void finishGettingOff();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+
 #include "platform/scene/object.h"
 #include "vyr1/items/facility.h"
 
 class Animator;
+class Label;
 
 namespace VYR1 {
 
@@ -11,10 +14,14 @@ namespace VYR1 {
 class ship : public Component {
  public:
   Ref<Animator> ani;
+  std::array<Ref<Label>, 3> shipBtnsTitle;
 
   void onContactEnter(Object& other) override;
   void onContactStay(Object& other) override;
   void onContactExit(Object& other) override;
+
+ private:
+  void writeLabels();
 };
 
 class ShipButtons : public Component {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/language.h"
-#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 #include "vyr1/world/areas.h"
 
 class Animator;
@@ -21,6 +21,8 @@ struct WarpSite {
 };
 
 const std::vector<WarpSite>& warpSites();
+// The scene must have a pad.
+const WarpSite& warpSiteIn(std::string_view scene);
 
 // A pad, on the object "warpPoint". Standing on it releases it, and from then on offers the map.
 class warp : public Component {
@@ -38,6 +40,7 @@ class warp : public Component {
   void onContactExit(Object& other) override;
 
  private:
+  const WarpSite& site() const { return warpSiteIn(Scene::name()); }
   void stoodLongEnough();
   void release();
   void moveScene();
@@ -79,7 +82,8 @@ class warpCanvas : public Component {
   void awake() override;
 
  private:
-  void Initialize();
+  void Initialize() { arrange(true); }
+  void arrange(bool affordable);
   void showGauges();
   void showShortage();
 

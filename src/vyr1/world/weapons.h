@@ -21,6 +21,7 @@ class attack : public Component {
 
  private:
   void showEmpty();
+  void rug();
 };
 
 // Fires a weapon once in each loop of its attack state.
@@ -40,6 +41,8 @@ class bullet : public Component {
   void update() override;
 
  private:
+  void del() { object().destroy(); }
+
   Vec2 pos;  // from the launch to the target
 };
 

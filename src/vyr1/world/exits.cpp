@@ -1,0 +1,87 @@
+#include "vyr1/world/exits.h"
+
+#include "common/fade.h"
+#include "vyr1/items/pick_up.h"
+#include "vyr1/world/buggy.h"
+#include "vyr1/world/player.h"
+#include "vyr1/world/resume_point.h"
+#include "vyr1/world/vitals.h"
+
+namespace VYR1 {
+namespace {
+
+constexpr float edgeTapRange = 7;
+constexpr float bobHeight = 0.1f, bobSpeed = 0.01f, bobOuterSpeed = 0.005f;
+
+void coverThen(Action action) {
+  lockPlayer();
+  Scene::find<Fade>("FadeCanvas")->FadeIn(fadeStep, std::move(action));
+}
+
+// A ridden buggy travels along.
+void travel(const Destination& destination) {
+  storeArrival(destination);
+  if (playerRides()) {
+    SaveData::SetString(keyOf(KEY::initBuggyScene), destination.nextArea);
+    SaveData::SetVector2(keyOf(KEY::initBuggyPos), destination.nextPos + Vec2{0, buggy::lift});
+    storeFacing(KEY::initBuggyMuki, destination.nextMuki);
+  } else {
+    buggy::instance->storePlace();
+  }
+  SaveData::Save();
+  Scene::load(destination.nextArea);
+}
+
+}  // namespace
+
+void moveNext::start() { (nextMuki == Facing::Right ? R : L)->setActive(true); }
+
+void moveNext::update() {
+  if (begunByTap) return;
+  if (item::itemp > 0) {
+    moveflag = Flag::Collecting;
+  } else if (moveflag == Flag::Collecting) {
+    moveflag = Flag::Idle;
+  }
+}
+
+void moveNext::onContactStay(Object& other) {
+  if (other.name == "character" || (other.name == "buggy" && playerRides())) moveScene();
+}
+
+void moveNext::moveScene() {
+  if (moveflag != Flag::Idle || HP::hp == 0) return;
+  moveflag = Flag::Leaving;
+  coverThen([self = Ref(this)] {
+    if (self && self->moveflag == Flag::Leaving) travel(*self);
+  });
+}
+
+void moveNext::tap() {
+  if (moveflag != Flag::Idle || std::abs(move::instance->object().x() - object().x()) >= edgeTapRange) return;
+  moveScene();
+  begunByTap = moveflag == Flag::Leaving;
+}
+
+float BobbingArrow::bob(float value, float centre) {
+  const float direction = rising ? 1 : -1;
+  const float travelled = (value - centre) * direction;
+  const float next = travelled + (travelled >= bobHeight / 2 ? bobOuterSpeed : bobSpeed);
+  if (next >= bobHeight) rising = !rising;
+  return centre + std::min(next, bobHeight) * direction;
+}
+
+bool markArrow::checkRange(const Object& charobj) const {
+  return std::abs(charobj.x() - roadObj->x()) <= roadObj->size.x / 2;
+}
+
+// The arrival is stored only under the cover: a quit before that would mix the places of two scenes.
+void markArrow::take() const {
+  coverThen([destination = Destination(*this)] { travel(destination); });
+}
+
+void markArrowLR::P() {
+  if ((nearPoint - move::instance->object().x()) * sign(nextMuki) > 0) next->tap();
+}
+
+}  // namespace VYR1

@@ -1,0 +1,33 @@
+#include "vyr1/world/movement_lock.h"
+
+#include "vyr1/world/buggy.h"
+#include "vyr1/world/player.h"
+
+namespace VYR1 {
+namespace {
+
+void setLock(MoveMode onFoot, BuggyMode riding) {
+  if (playerRides() && buggy::instance) {
+    buggy::instance->mode = riding;
+  } else if (move::movemode != MoveMode::Dying) {
+    move::movemode = onFoot;
+  }
+}
+
+}  // namespace
+
+void lockPlayer() { setLock(MoveMode::Locked, BuggyMode::Locked); }
+
+void releasePlayer() { setLock(MoveMode::Free, BuggyMode::Driven); }
+
+bool playerRides() { return move::movemode == MoveMode::Riding; }
+
+BuggyMode buggyMode() { return buggy::instance ? buggy::instance->mode : BuggyMode::Parked; }
+
+bool buggyHeld() { return buggyMode() == BuggyMode::ToNoppo || buggyMode() == BuggyMode::Locked; }
+
+bool playerHeld() { return move::movemode == MoveMode::Locked || buggyHeld(); }
+
+bool playerInControl() { return (move::movemode == MoveMode::Free || playerRides()) && !buggyHeld(); }
+
+}  // namespace VYR1

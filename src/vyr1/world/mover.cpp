@@ -1,0 +1,94 @@
+#include "vyr1/world/mover.h"
+
+#include "platform/ui/point_test.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/ui/slider.h"
+#include "vyr1/items/action_button.h"
+#include "vyr1/items/pick_up.h"
+#include "vyr1/world/exits.h"
+#include "vyr1/world/noppo.h"
+#include "vyr1/world/stop_point.h"
+#include "vyr1/world/story_calls.h"
+
+namespace VYR1 {
+namespace {
+
+constexpr float noppoApproachStep = 0.1f;
+
+}  // namespace
+
+void Mover::placeAt(Vec2 place) {
+  pos = tappos = place;
+  object().setPosition(place);
+}
+
+void Mover::face(Facing facing) {
+  muki = facing;
+  object().setTurnedInWorld(facing == Facing::Left);
+}
+
+bool Mover::followTouch(bool mayOpenTutorial) {
+  if (!Input::held()) return true;
+  if (btnScript::isPressing) return false;
+  const Hit hit = PointTest::underPointer();
+  if (hit.tag == "ui") {
+    if (hit.name == "btn_tutorial" && mayOpenTutorial) openOfferedTutorial();
+    return false;
+  }
+  if (hit.tag == "road" && hit.object->get<markArrow>()->checkRange(object())) {
+    hit.object->get<markArrow>()->take();
+    return false;
+  }
+  if (hit.tag == "road2") hit.object->get<markArrowLR>()->P();
+  tappos = Camera::main()->screenToWorld(Input::position());
+  return true;
+}
+
+bool Mover::stepTowardTarget(float step) {
+  if (tappos.x == pos.x) return false;
+  face(facingToward(tappos.x - pos.x));
+  pos.x += sign(muki) * step;
+  if (facingToward(tappos.x - pos.x) != muki) tappos.x = pos.x;
+  return true;
+}
+
+bool Mover::stopAtWall(const Object& other) {
+  const Ref<stoppoint> point = other.getInChildren<stoppoint>();
+  if (!point->stops(pos.x)) return false;
+  pos.x = point->object().x();
+  tappos = object().position().xy();
+  return true;
+}
+
+void Mover::followSlope(float lift) {
+  if (slope) pos.y = slope->heightAt(pos.x) + lift;
+}
+
+bool Mover::approachNoppo() {
+  if (!_noppoObj) return false;
+  face(facingToward(_noppoObj->x() - pos.x));
+  const float meetingPlace = _noppoObj->x() - sign(muki) * noppo::meetingDistance;
+  const bool there = (meetingPlace - pos.x) * sign(muki) <= noppoApproachStep;
+  placeAt({there ? meetingPlace : pos.x + sign(muki) * noppoApproachStep, pos.y});
+  if (there) noppo::animflag = true;
+  return there;
+}
+
+bool Mover::footprintDue(int interval) {
+  if (_ondo != Zone::snow && _ondo != Zone::blizzard) return false;
+  footcun = (footcun + 1) % interval;
+  return footcun == 0;
+}
+
+void Mover::leaveFootprint(Vec2 offset) {
+  footprint.instantiate(object().position() + offset).turned = muki == Facing::Left;
+}
+
+void Mover::showStandingGauge() {
+  if (item::itemp <= 0) return;
+  slider1->setActive(true);
+  slider2->setValue(static_cast<float>(item::itemp));
+}
+
+}  // namespace VYR1
