@@ -10,7 +10,7 @@ Content entryOf(ItemList kind) { return Content::load("content/vyr2/items.yaml")
 
 ItemDataBase readItem(ItemList kind) {
   const Content entry = entryOf(kind);
-  entry.allowKeys({"name", "icon", "category", "weight", "usable", "start", "description"});
+  entry.allowKeys({"name", "icon", "category", "weight", "usable", "restores", "start", "description"});
   const Text name = entry["name"].as<Text>(), description = entry["description"].as<Text>();
   return {.itemList = kind,
           .itemName = name.ja,
@@ -20,7 +20,8 @@ ItemDataBase readItem(ItemList kind) {
           .effectID = entry.get("usable", false),
           .itemDesc = description.ja,
           .itemDesc_en = description.en,
-          .itemSprite = entry["icon"].as<std::string>()};
+          .itemSprite = entry["icon"].as<std::string>(),
+          .restores = entry.get("restores", 0)};
 }
 
 ItemData startingRow(ItemList kind) {

@@ -31,6 +31,7 @@ struct ItemDataBase {
   int effectID = 0;  // 0: it has no action in the item screens
   std::string itemDesc, itemDesc_en;
   Picture itemSprite;
+  int restores = 0;  // life, or for a battery pack the suit's battery
 
   // In the current language.
   std::string name() const;

@@ -42,6 +42,9 @@ class ItemManager {
   // One row for each kind, from saved rows that may be missing, repeated or out of range.
   static std::vector<ItemData> soundRows(const std::vector<ItemData>& saved);
 
+  // Writes the rows and both orders, and the file.
+  static void save();
+  // These three do not save.
   static void SetItemList(ItemList kind, std::vector<ItemList>& order);
   static void RemoveItemList(ItemList kind, std::vector<ItemList>& order);
   static void SetBagWitght(ItemList kind, int count);

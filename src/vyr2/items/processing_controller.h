@@ -29,7 +29,7 @@ class ProcessingController : public Component {
 
   void PlusButton() { stepTo(createCount + 1); }
   void MinusButton() { stepTo(createCount - 1); }
-  void MaxButton() { stepTo(affordableCount()); }
+  void MaxButton();
   void CreateButton();
   void AddChestButton();
   void AddBagButton();
@@ -38,7 +38,6 @@ class ProcessingController : public Component {
 
  private:
   ItemList product() const { return setProcessingItem->itemDataBase->itemList; }
-  int affordableCount() const;
   void showRecipes() const;
   void SetDetails(const RecipeDataBase& recipe);
   void SetCreateData(int count);

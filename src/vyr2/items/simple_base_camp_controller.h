@@ -12,7 +12,7 @@ namespace VYR2 {
 // A camp standing in the field. While it has battery it heals, transfers items and warps.
 class SimpleBaseCampController : public Component {
  public:
-  // How far its object lies above the ground.
+  // How far its object lies above that of a player who stands in it.
   static constexpr float height = 0.96374f;
 
   Ref<Slider> gage;

@@ -20,7 +20,7 @@ class SimpleBaseCampWindow : public Component {
   void OpenItemSendWindow();
   void SelectSendItemButton();
   void SelectReceiveItemButton();
-  void CloseSelectDialog();
+  void CloseSelectDialog() { CloseItemSend(); }
   void CloseItemSend();
   void CloseItemSend_DoNotSound();
 

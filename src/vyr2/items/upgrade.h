@@ -3,6 +3,7 @@
 #include "common/language.h"
 #include "vyr2/items/item_manager.h"
 #include "vyr2/items/upgrade_controller.h"
+#include "vyr2/story/clear_condition_list.h"
 
 namespace VYR2 {
 
@@ -15,13 +16,14 @@ struct Upgrade {
 
   UpgradeController::Mode mode;
   Text name, description, maxDescription, explanation;
-  std::vector<Cost> costs;  // of each step
+  std::vector<Cost> costs;                                // of each step
+  std::vector<std::pair<int, ClearConditionList>> goals;  // by rising level
 
   int level() const;
   int maxLevel() const { return static_cast<int>(costs.size()) + 1; }
   bool atMax() const { return level() >= maxLevel(); }
-  // "MAX", or else the prefix and the number.
-  std::string levelName(int shown, const std::string& prefix = "") const;
+  // The number, or "MAX".
+  std::string levelName(int shown) const;
   const Cost& nextCost() const { return costs[level() - 1]; }
   bool affordable() const;
 

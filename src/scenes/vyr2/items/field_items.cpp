@@ -1,0 +1,79 @@
+#include "scenes/vyr2/items/field_items.h"
+
+#include "platform/io/content.h"
+#include "platform/scene/shape.h"
+#include "scenes/kit/stagecraft.h"
+#include "scenes/vyr2/items/item_look.h"
+#include "vyr2/items/item.h"
+#include "vyr2/items/vein.h"
+
+namespace VYR2 {
+namespace {
+
+constexpr int itemOrder = -4, roadVeinOrder = -20, sideVeinOrder = -30;
+// It reaches below the item too, for one that a flying creature has dropped.
+constexpr Vec2 itemReach{1.2f, 5};
+constexpr Vec2 digButtonSize{112, 96};
+constexpr float digButtonHeight = 3.5f;
+
+Content veinEntry(const std::string& vein) {
+  return Content::load("content/vyr2/veins.yaml")[vein].allowKeys({"picture", "drops"});
+}
+
+void addVein(Object& object, Object& picture, const std::string& name, Vein::Kind kind) {
+  Ref<Vein> vein = object.add<Vein>();
+  vein->kind = kind;
+  vein->drops = veinDrops(name);
+  vein->picture = picture;
+  addFigure(picture, veinEntry(name)["picture"].as<std::string>(), "vyr2/items/vein",
+            kind == Vein::Kind::road ? roadVeinOrder : sideVeinOrder);
+
+  const FieldButtons buttons = addFieldButtons(object, "DigButton", digButtonHeight, digButtonSize.x);
+  vein->buttonAnimation = buttons.animator;
+  Ref<Button> dig = ui::button(buttons.group, "PickelButtonDown", {.size = digButtonSize});
+  ui::image(dig->object(), "Pickaxe", iconOf(ItemList::Pickel), {{0, 13}, {50, 50}});
+  ui::label(dig->object(), {.at = {0, -25}, .text = tr("採掘", "Dig"), .fontSize = 18, .bold = true});
+  dig->onHold = bind(vein, &Vein::PickelButtonDown);
+  dig->onUp = bind(vein, &Vein::PickelButtonUp);
+}
+
+}  // namespace
+
+Template itemTemplate(ItemList kind) {
+  return {std::string(enumName(kind)), [kind](Object& object) {
+            object.tag = "item";
+            object.add<Sprite>(iconOf(kind), itemOrder);
+            object.add<Animator>("vyr2/items/pick_up");
+            object.add<Shape>(itemReach);
+            object.add<Item>()->itemList = kind;
+          }};
+}
+
+std::vector<Drop> dropTable(const Content& percents) {
+  std::vector<Drop> drops;
+  for (const auto& [name, percent] : percents.entries()) {
+    const ItemList kind = percent.key().as<ItemList>();
+    drops.push_back({itemTemplate(kind), percent.as<int>(), kind});
+  }
+  return drops;
+}
+
+std::vector<Drop> veinDrops(const std::string& vein) { return dropTable(veinEntry(vein)["drops"]); }
+
+Template roadVeinTemplate(const std::string& vein) {
+  return {vein, [vein](Object& object) {
+            addVein(object, object, vein, Vein::Kind::road);
+            object.get<Vein>()->addReach();
+          }};
+}
+
+Object& buildSideVein(Object& point, const std::string& vein) {
+  // Set back from the path, and so a little higher and smaller.
+  Object& picture = point.addChild("Picture", {0, 0.2f});
+  picture.localScale = {0.9f, 0.9f};
+  addVein(point, picture, vein, Vein::Kind::side);
+  picture.get<Sprite>()->color.a = 0;
+  return picture;
+}
+
+}  // namespace VYR2

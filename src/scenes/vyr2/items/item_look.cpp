@@ -1,0 +1,69 @@
+#include "scenes/vyr2/items/item_look.h"
+
+#include "platform/motion/animator.h"
+#include "platform/render/camera.h"
+#include "scenes/kit/scenery.h"
+#include "vyr2/items/item_manager.h"
+#include "vyr2/items/item_mover.h"
+
+namespace VYR2 {
+namespace {
+
+// Over its parent, unless that would put it past the edge of the view.
+class KeepInView : public Component {
+ public:
+  explicit KeepInView(float halfWidth) : halfWidth_(halfWidth) {}
+
+  void update() override {
+    const Rect view = Camera::main()->view();
+    object().setX(std::clamp(object().parent()->x(), view.x + halfWidth_, view.max().x - halfWidth_));
+  }
+
+ private:
+  float halfWidth_;
+};
+
+}  // namespace
+
+Picture iconOf(ItemList kind) { return ItemManager::GetItemDataBase(kind).itemSprite; }
+
+FieldButtons addFieldButtons(Object& owner, std::string name, float height, float width) {
+  constexpr float margin = 32;
+  Object& canvas = ui::worldCanvas(owner, std::move(name), {0, height}, Sorting::signs + 2);
+  canvas.add<KeepInView>((width / 2 + margin) / pixelsPerUnit);
+  return {ui::node(canvas, "buttons"), canvas.add<Animator>("vyr2/items/field_buttons")};
+}
+
+void buildMoverControls(Object& parent, ui::Box box, Ref<ItemMover> mover) {
+  constexpr float row = 72;
+  Object& column = ui::node(parent, "Controls", box);
+  const float bottom = (row - box.size.y) / 2;
+  mover->details = ui::itemDetails(column, {{0, row}, box.size - Vec2{0, 2 * row}});
+  mover->details_countField = ui::countPicker(column, {0, bottom + row}, box.size.x,
+                                              {"MinusButtonPush", bind(mover, &ItemMover::MinusButtonPush)},
+                                              {"PlusButtonPush", bind(mover, &ItemMover::PlusButtonPush)},
+                                              {"AllButtonPush", bind(mover, &ItemMover::AllButtonPush)});
+  mover->details_addButton =
+      ui::button(column, "AddButtonPush", {.at = {0, bottom}, .size = {box.size.x, row}, .text = " "},
+                 bind(mover, &ItemMover::AddButtonPush))
+          ->title;
+}
+
+Object& overlayCanvas(std::string name) { return ui::canvas(std::move(name), ui::depth::window + 2); }
+
+Object& flashFrame(Object& parent, ui::Box box) {
+  Object& effect = ui::node(parent, "FrameEffect", box);
+  ui::image(effect, "light", "ui/button_selected", {{}, box.size}, Color{}.withAlpha(0.7f));
+  effect.add<Animator>("vyr2/items/flash");
+  effect.setActive(false);
+  return effect;
+}
+
+Ref<Image> prizeImage(Object& parent, Vec2 at, Picture picture, Color rays) {
+  Object& stand = ui::node(parent, "Prize", {at, {}});
+  stand.add<Animator>("vyr2/items/prize");
+  ui::image(stand, "rays", "ui/rays", {{}, {230, 230}}, rays);
+  return ui::node(stand, "prize", {{}, {112, 112}}).add<Image>(picture);
+}
+
+}  // namespace VYR2

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "scenes/kit/item_widgets.h"
+#include "vyr2/items/item_list.h"
+
+class Animator;
+
+// Pieces that several of episode 2's item builders use.
+namespace VYR2 {
+
+class ItemMover;
+
+// Costs that are met, and costs that are not.
+constexpr Color enoughColour{0.6f, 0.57f, 0.67f}, shortColour{1, 0, 0};
+
+Picture iconOf(ItemList kind);
+
+struct FieldButtons {
+  Object& group;
+  Ref<Animator> animator;
+};
+// A place for buttons that rise over a field object, `height` units above it. They keep inside the view.
+FieldButtons addFieldButtons(Object& owner, std::string name, float height, float width);
+
+// The detail pane, the count picker and the move button of an item mover, in one column.
+void buildMoverControls(Object& parent, ui::Box box, Ref<ItemMover> mover);
+// A screen canvas for what opens over a window.
+Object& overlayCanvas(std::string name);
+// A hidden frame that lights up each time it is shown.
+Object& flashFrame(Object& parent, ui::Box box);
+// An image that pops up in rays of light.
+Ref<Image> prizeImage(Object& parent, Vec2 at, Picture picture, Color rays);
+
+}  // namespace VYR2
