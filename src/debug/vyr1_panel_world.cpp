@@ -21,7 +21,12 @@ Destination entryOf(const std::string& scene, Facing end) {
   for (const Content& row : rows.items()) {
     if (std::ranges::count(row["scenes"].as<std::vector<std::string>>(), scene) == 0) continue;
     const Content entry = row["entry"];
-    return {scene, entry["at"].as<Vec2>(), inwards, entry["camera"].as<Vec2>(), entry["back"].as<Vec2>(), entry["front"].as<Vec2>()};
+    return {scene,
+            entry["at"].as<Vec2>(),
+            inwards,
+            entry["camera"].as<Vec2>(),
+            entry["back"].as<Vec2>(),
+            entry["front"].as<Vec2>()};
   }
   const Area* area = findArea(scene);
   if (!area) rows.fail("no entry for " + scene);
@@ -47,7 +52,8 @@ void forgetBuggyPlace() {
 }
 
 void useStartPlace() {
-  for (const KEY key : {KEY::initPos, KEY::initMuki, KEY::initCamera, KEY::initBack, KEY::initFront}) SaveData::Remove(keyOf(key));
+  for (const KEY key : {KEY::initPos, KEY::initMuki, KEY::initCamera, KEY::initBack, KEY::initFront})
+    SaveData::Remove(keyOf(key));
   if (playerRides()) forgetBuggyPlace();
 }
 

@@ -13,7 +13,8 @@ constexpr int longestNumber = 5;
 
 Object& debugWindow(const std::string& name, const Handler& open, const Handler& close) {
   Object& root = canvas(name, depth::debug);
-  button(root, open.name, {.at = {510, -288}, .size = {104, rowHeight}, .text = "DEBUG", .fontSize = fontSize}, open.action);
+  button(root, open.name,
+         {.at = {510, -288}, .size = {104, rowHeight}, .text = "DEBUG", .fontSize = fontSize}, open.action);
   Object& window = modalPanel(root, "DebugWindow", debugWindowSize);
   heading(window, "DEBUG", "ui/hud_glyphs#wrench");
   closeButton(window, close.name, close.action);
@@ -22,7 +23,12 @@ Object& debugWindow(const std::string& name, const Handler& open, const Handler&
 
 Object& debugSection(Object& page, const std::string& title, Box box) {
   Object& section = well(page, "Section", box);
-  label(section, {.at = {margin + 8 - box.size.x / 2, box.size.y / 2 - 24}, .text = title, .fontSize = fontSize, .color = teal, .align = Align::Left, .bold = true});
+  label(section, {.at = {margin + 8 - box.size.x / 2, box.size.y / 2 - 24},
+                  .text = title,
+                  .fontSize = fontSize,
+                  .color = teal,
+                  .align = Align::Left,
+                  .bold = true});
   Object& rows = node(section, "Rows", {{0, -titleHeight / 2}, box.size - Vec2{2 * margin, titleHeight}});
   rows.add<Layout>(Layout::Kind::Column);
   return rows;
@@ -35,14 +41,16 @@ Object& debugRow(Object& section) {
 }
 
 Ref<Button> debugButton(Object& row, const std::string& text, float width, const Handler& handler) {
-  return button(row, handler.name, {.size = {width, rowHeight}, .text = text, .fontSize = fontSize}, handler.action);
+  return button(row, handler.name, {.size = {width, rowHeight}, .text = text, .fontSize = fontSize},
+                handler.action);
 }
 
 Ref<Label> debugLabel(Object& row, const std::string& text, float width) {
   return label(row, {.size = {width, rowHeight}, .text = text, .fontSize = fontSize});
 }
 
-Ref<Dropdown> debugDropdown(Object& row, const std::string& name, float width, std::vector<std::string> options) {
+Ref<Dropdown> debugDropdown(Object& row, const std::string& name, float width,
+                            std::vector<std::string> options) {
   return dropdown(row, name, {{}, {width, rowHeight}}, std::move(options));
 }
 

@@ -16,7 +16,8 @@ Object& debugSection(Object& page, const std::string& title, Box box);
 Object& debugRow(Object& section);
 Ref<Button> debugButton(Object& row, const std::string& text, float width, const Handler& handler);
 Ref<Label> debugLabel(Object& row, const std::string& text, float width);
-Ref<Dropdown> debugDropdown(Object& row, const std::string& name, float width, std::vector<std::string> options);
+Ref<Dropdown> debugDropdown(Object& row, const std::string& name, float width,
+                            std::vector<std::string> options);
 // Minus, the field and plus, 200 wide in all; they are named `name` + "Minus", `name`, `name` + "Plus".
 NumberField debugNumber(Object& row, const std::string& name, int lowest, int highest);
 

@@ -22,7 +22,8 @@ void buildItems(Object& page, Ref<debag> panel) {
   panel->field_itemnum = ui::debugNumber(choice, "itemnum", 1, 99);
   ui::debugButton(ui::debugRow(section), "バッグに追加", whole, {"addItem", bind(panel, &debag::addItem)});
   Object& more = ui::debugRow(section);
-  ui::debugButton(more, "加工素材を倉庫に追加", half, {"addProcessingMaterials", bind(panel, &debag::addProcessingMaterials)});
+  ui::debugButton(more, "加工素材を倉庫に追加", half,
+                  {"addProcessingMaterials", bind(panel, &debag::addProcessingMaterials)});
   ui::debugButton(more, "アイテムをリセット", half, {"resetItems", bind(panel, &debag::resetItems)});
 }
 
@@ -31,8 +32,10 @@ void buildScenes(Object& page, Ref<debag> panel) {
   Object& warp = ui::debugRow(section);
   panel->drop_scenelist = ui::debugDropdown(warp, "drop_scenelist", half, {});
   panel->drop_scenelist->onChange = bind(panel, &debag::sceneChosen);
-  panel->sceneLeftBtn = ui::debugButton(warp, "左端へ", half / 2, {"sceneLeftBtn", bind(panel, &debag::warpTo, Facing::Left)});
-  panel->sceneRightBtn = ui::debugButton(warp, "右端へ", half / 2, {"sceneRightBtn", bind(panel, &debag::warpTo, Facing::Right)});
+  panel->sceneLeftBtn =
+      ui::debugButton(warp, "左端へ", half / 2, {"sceneLeftBtn", bind(panel, &debag::warpTo, Facing::Left)});
+  panel->sceneRightBtn = ui::debugButton(warp, "右端へ", half / 2,
+                                         {"sceneRightBtn", bind(panel, &debag::warpTo, Facing::Right)});
   Object& parking = ui::debugRow(section);
   panel->drop_buggyscenelist = ui::debugDropdown(parking, "drop_buggyscenelist", half, {});
   ui::debugButton(parking, "バギーを置く", half, {"parkBuggy", bind(panel, &debag::parkBuggy)});
@@ -59,14 +62,17 @@ void buildLevels(Object& page, Ref<debag> panel) {
 void buildProgress(Object& page, Ref<debag> panel) {
   Object& section = ui::debugSection(page, "進行", bottomRight);
   Object& resets = ui::debugRow(section);
-  ui::debugButton(resets, "チュートリアルをリセット", half, {"resetTutorials", bind(panel, &debag::resetTutorials)});
+  ui::debugButton(resets, "チュートリアルをリセット", half,
+                  {"resetTutorials", bind(panel, &debag::resetTutorials)});
   ui::debugButton(resets, "ストーリーをリセット", half, {"resetStory", bind(panel, &debag::resetStory)});
   Object& endings = ui::debugRow(section);
   for (const int ending : {1, 2, 3}) {
     const std::string number = std::to_string(ending);
-    ui::debugButton(endings, "ENDING " + number, whole / 3, {"viewEnding" + number, bind(panel, &debag::viewEnding, ending)});
+    ui::debugButton(endings, "ENDING " + number, whole / 3,
+                    {"viewEnding" + number, bind(panel, &debag::viewEnding, ending)});
   }
-  ui::debugButton(ui::debugRow(section), "すべてリセット", whole, {"resetAll", bind(panel, &debag::resetAll)});
+  ui::debugButton(ui::debugRow(section), "すべてリセット", whole,
+                  {"resetAll", bind(panel, &debag::resetAll)});
 }
 
 // Each region starts a row of its own.
@@ -100,7 +106,8 @@ void buildMap(Object& page, Ref<debag> panel) {
 void buildDebugPanel() {
   if (!Host::debug()) return;
   const Ref<debag> panel = Scene::create("debag").add<debag>();
-  Object& window = ui::debugWindow("DebugCanvas", {"debugOpen", bind(panel, &debag::open)}, {"debugClose", bind(panel, &debag::close)});
+  Object& window = ui::debugWindow("DebugCanvas", {"debugOpen", bind(panel, &debag::open)},
+                                   {"debugClose", bind(panel, &debag::close)});
   ui::button(window, "nextPage", {.at = {350, 258}, .text = "次のページ"}, bind(panel, &debag::nextPage));
   panel->DebugWindow = window;
   panel->Debug1 = ui::node(window, "Debug1");

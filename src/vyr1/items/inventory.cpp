@@ -21,8 +21,10 @@ int countAfter(const itemdata& record, Inventory::Change mode, int count) {
     case Inventory::Change::Add:
       // The drone never stacks.
       return record.id == ItemId::Drone && record.Istock > 0 ? record.Istock : record.Istock + count;
-    case Inventory::Change::Remove: return record.Istock - count;
-    case Inventory::Change::RemoveAll: break;
+    case Inventory::Change::Remove:
+      return record.Istock - count;
+    case Inventory::Change::RemoveAll:
+      break;
   }
   return 0;
 }
@@ -47,11 +49,15 @@ void refreshRadar() {
 void welcome(ToolEffect tool) {
   switch (tool) {
     case ToolEffect::DennisRecord:
-    case ToolEffect::KirRecord: return openCrewRecord(tool);
+    case ToolEffect::KirRecord:
+      return openCrewRecord(tool);
     case ToolEffect::Gun:
-    case ToolEffect::Stone: return weaponbtn::setweapon();
-    case ToolEffect::Radar: return refreshRadar();
-    default: return;
+    case ToolEffect::Stone:
+      return weaponbtn::setweapon();
+    case ToolEffect::Radar:
+      return refreshRadar();
+    default:
+      return;
   }
 }
 

@@ -22,9 +22,12 @@ struct Charge {
 
 Charge chargeOf(ItemId pack) {
   switch (itemlist::of(pack).materialEffect()) {
-    case MaterialEffect::PackL: return {160, 1};
-    case MaterialEffect::PackM: return {80, 0.8f};
-    default: return {40, 0.6f};
+    case MaterialEffect::PackL:
+      return {160, 1};
+    case MaterialEffect::PackM:
+      return {80, 0.8f};
+    default:
+      return {40, 0.6f};
   }
 }
 

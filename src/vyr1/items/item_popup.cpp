@@ -44,7 +44,9 @@ void itemlistpopbtn::showBeside(const Object& cell) {
 
 bool itemlistpopbtn::isAsking() const { return suterupop->object().active() || selectpop->object().active(); }
 
-const itemdata* itemlistpopbtn::chosen() const { return itemlist::held(chosenId) ? &itemlist::of(chosenId) : nullptr; }
+const itemdata* itemlistpopbtn::chosen() const {
+  return itemlist::held(chosenId) ? &itemlist::of(chosenId) : nullptr;
+}
 
 void itemlistpopbtn::tukau() {
   const itemdata* record = chosen();
@@ -69,14 +71,22 @@ void itemlistpopbtn::useMaterial(const itemdata& record) const {
 void itemlistpopbtn::useTool(const itemdata& record) const {
   switch (record.toolEffect()) {
     case ToolEffect::DennisRecord:
-    case ToolEffect::KirRecord: return openCrewRecord(record.toolEffect());
-    case ToolEffect::Gun: return weaponbtn::weapon1();
-    case ToolEffect::Knife: return weaponbtn::weapon2();
-    case ToolEffect::Stone: return weaponbtn::weapon3();
-    case ToolEffect::Drone: dronepop->Initialize(); return dronepop->object().setActive(true);
-    case ToolEffect::Terminal: return openOwnTerminal();
+    case ToolEffect::KirRecord:
+      return openCrewRecord(record.toolEffect());
+    case ToolEffect::Gun:
+      return weaponbtn::weapon1();
+    case ToolEffect::Knife:
+      return weaponbtn::weapon2();
+    case ToolEffect::Stone:
+      return weaponbtn::weapon3();
+    case ToolEffect::Drone:
+      dronepop->Initialize();
+      return dronepop->object().setActive(true);
+    case ToolEffect::Terminal:
+      return openOwnTerminal();
     case ToolEffect::None:
-    case ToolEffect::Radar: return;
+    case ToolEffect::Radar:
+      return;
   }
 }
 

@@ -12,11 +12,15 @@ namespace {
 
 int areaMusic() {
   switch (currentArea() ? currentArea()->background : Background::plain) {
-    case Background::cave: return MainSoundScript::Cave;
+    case Background::cave:
+      return MainSoundScript::Cave;
     case Background::snow:
-    case Background::blizzard: return MainSoundScript::Snow;
-    case Background::hot: return MainSoundScript::Heat;
-    case Background::plain: break;
+    case Background::blizzard:
+      return MainSoundScript::Snow;
+    case Background::hot:
+      return MainSoundScript::Heat;
+    case Background::plain:
+      break;
   }
   return MainSoundScript::Plains;
 }

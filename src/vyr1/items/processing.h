@@ -63,7 +63,7 @@ class kakou : public Component {
   void deliver(int toBag);
   void checkGoalList() const;
 
-  Recipe recipe;  // `use` is 0 until one is chosen
+  Recipe recipe;      // `use` is 0 until one is chosen
   int createnum = 0;  // made, and not yet put anywhere
   int addbagnum = 0;  // how many of them the bag can take
 };

@@ -1,6 +1,7 @@
 #include "vyr1/items/respawn_clock.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "platform/core/clock.h"
 #include "platform/io/preferences.h"
@@ -11,7 +12,8 @@ namespace VYR1 {
 namespace {
 
 bool fieldIsPaused() {
-  return move::movemode == MoveMode::Locked || move::movemode == MoveMode::Dying || buggyMode() == BuggyMode::Locked;
+  return move::movemode == MoveMode::Locked || move::movemode == MoveMode::Dying ||
+         buggyMode() == BuggyMode::Locked;
 }
 
 // A text that is no date counts as no clock, so that the thing comes back.
@@ -25,7 +27,8 @@ std::optional<DateTime> readClock(const std::string& key) {
 }
 
 void writeClock(const std::string& key, const DateTime& t) {
-  Preferences::setString(key, fmt::format("{}/{}/{}/{}/{}/{}", t.year, t.month, t.day, t.hour, t.minute, t.second));
+  Preferences::setString(
+      key, fmt::format("{}/{}/{}/{}/{}/{}", t.year, t.month, t.day, t.hour, t.minute, t.second));
   Preferences::save();
 }
 

@@ -9,9 +9,7 @@ namespace {
 
 using Side = TransferPanel::Side;
 
-int countOn(Side side, const itemdata& record) {
-  return side == Side::Bag ? record.Istock : record.Sstock;
-}
+int countOn(Side side, const itemdata& record) { return side == Side::Bag ? record.Istock : record.Sstock; }
 
 }  // namespace
 

@@ -35,9 +35,12 @@ void weaponbtn::setweapon() {
   firstSEflag = true;
   switch (Weapon(SaveData::GetInt(KeyHelper::getKey(KEY::initWepon)))) {
     case Weapon::None:
-    case Weapon::Knife: return weapon2();
-    case Weapon::Gun: return weapon1();
-    default: return weapon3();
+    case Weapon::Knife:
+      return weapon2();
+    case Weapon::Gun:
+      return weapon1();
+    default:
+      return weapon3();
   }
 }
 

@@ -34,7 +34,8 @@ void weapontab::tabclose() {
 void weapontab::pressed() {
   slide = true;
   cancelCalls("cancel");
-  after(tapSeconds, [this] { slide = false; }, "cancel");
+  after(
+      tapSeconds, [this] { slide = false; }, "cancel");
 }
 
 void weapontab::released() {

@@ -25,9 +25,12 @@ struct Facility {
 };
 
 std::vector<Facility> facilities() {
-  return {{Mode::Upgrade, "kyoukaTab", &kakou_kyouka::kyouka, tr("強化", "Upgrade"), "ui/hud_glyphs#upgrade", "vyr2/ship/upgrade"},
-          {Mode::Processing, "kakouTab", &kakou_kyouka::kakou, tr("加工", "Processing"), "ui/hud_glyphs#flask", "vyr2/ship/processing"},
-          {Mode::Warehouse, "soukoTab", &kakou_kyouka::souko, tr("倉庫", "CHEST"), "ui/hud_glyphs#chest", "vyr2/ship/chest"}};
+  return {{Mode::Upgrade, "kyoukaTab", &kakou_kyouka::kyouka, tr("強化", "Upgrade"), "ui/hud_glyphs#upgrade",
+           "vyr2/ship/upgrade"},
+          {Mode::Processing, "kakouTab", &kakou_kyouka::kakou, tr("加工", "Processing"),
+           "ui/hud_glyphs#flask", "vyr2/ship/processing"},
+          {Mode::Warehouse, "soukoTab", &kakou_kyouka::souko, tr("倉庫", "CHEST"), "ui/hud_glyphs#chest",
+           "vyr2/ship/chest"}};
 }
 
 void buildRoom() {
@@ -43,12 +46,17 @@ void buildTabBar(Object& window) {
   const Ref<kakou_kyouka> bar = ui::node(window, "Tabs", {{0, 250}, {}}).add<kakou_kyouka>();
   float x = -330;
   for (const Facility& facility : facilities()) {
-    const ui::ButtonOptions look{.at = {x, 0}, .size = {204, 72}, .text = facility.title, .icon = facility.glyph};
-    ui::button(bar->object(), facility.handler, look, bind(bar, facility.open))->selected = facility.mode == characterset::mode;
+    const ui::ButtonOptions look{
+        .at = {x, 0}, .size = {204, 72}, .text = facility.title, .icon = facility.glyph};
+    ui::button(bar->object(), facility.handler, look, bind(bar, facility.open))->selected =
+        facility.mode == characterset::mode;
     x += look.size.x;
   }
   const Ref<close> back = window.add<close>();
-  ui::button(window, "Close", {.at = {352, 250}, .size = {160, 72}, .text = tr("もどる", "Back"), .icon = "ui/hud_glyphs#back"}, bind(back, &close::Close));
+  ui::button(
+      window, "Close",
+      {.at = {352, 250}, .size = {160, 72}, .text = tr("もどる", "Back"), .icon = "ui/hud_glyphs#back"},
+      bind(back, &close::Close));
 }
 
 Object& buildPanel(Object& window, Object& canvas, const std::string& name, void (*fill)(Object&, Object&)) {
@@ -84,7 +92,18 @@ Object& buildTapGuard(Object& canvas) {
 
 Object& buildSparks(Object& parent, Vec2 at, Color color) {
   Object& sparks = ui::stage(parent, "Sparks", at);
-  sparks.add<Particles>(ParticleSettings{.picture = "effects/mote", .color = color, .rate = 0, .burst = 36, .looping = false, .life = {0.4f, 0.9f}, .area = {1, 0.6f}, .velocityMin = {-3.5f, -1.5f}, .velocityMax = {3.5f, 3.5f}, .acceleration = {0, -2}, .scale = {0.8f, 1.8f}, .fadeIn = 0});
+  sparks.add<Particles>(ParticleSettings{.picture = "effects/mote",
+                                         .color = color,
+                                         .rate = 0,
+                                         .burst = 36,
+                                         .looping = false,
+                                         .life = {0.4f, 0.9f},
+                                         .area = {1, 0.6f},
+                                         .velocityMin = {-3.5f, -1.5f},
+                                         .velocityMax = {3.5f, 3.5f},
+                                         .acceleration = {0, -2},
+                                         .scale = {0.8f, 1.8f},
+                                         .fadeIn = 0});
   sparks.setActive(false);
   return sparks;
 }

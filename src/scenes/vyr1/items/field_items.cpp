@@ -30,9 +30,11 @@ void buildPickUp(Object& object, ItemId id) {
   const float ground = item::belowPlayer - soilDepth;
   object.add<Shape>(pickUpReach, Vec2{0, item::belowPlayer});
   object.add<item>()->itemID = id;
-  addSprite(object, "Shadow", "actors/shadow", {0, ground}, pickUpOrder - 1)->object().localScale = {0.6f, 0.8f};
+  addSprite(object, "Shadow", "actors/shadow", {0, ground}, pickUpOrder - 1)->object().localScale = {0.6f,
+                                                                                                     0.8f};
   addSprite(object, "Glow", "effects/pick_up_glow", {}, pickUpOrder - 1);
-  addSprite(object, "Icon", itemlist::icon(id), {}, pickUpOrder)->object().localScale = {pickUpScale, pickUpScale};
+  addSprite(object, "Icon", itemlist::icon(id), {}, pickUpOrder)->object().localScale = {pickUpScale,
+                                                                                         pickUpScale};
   object.add<Animator>("vyr1/pick_up");
 }
 
@@ -42,7 +44,8 @@ struct ActionButton {
 };
 
 // `owner` stands on the soil.
-ActionButton buildActionButton(Object& owner, const std::string& name, const std::string& text, Picture glyph) {
+ActionButton buildActionButton(Object& owner, const std::string& name, const std::string& text,
+                               Picture glyph) {
   Object& reach = owner.addChild("btnCanvas");
   reach.add<Shape>(actionReach, Vec2{0, actionReach.y / 2});
   const Ref<btnScript> rules = reach.add<btnScript>();
@@ -64,7 +67,8 @@ void buildVein(Object& object, const Content& row) {
   vein->_image = object.addChild("koumyakuImage");
   addFigure(*vein->_image, row["picture"].as<std::string>(), "vyr1/vein", veinOrder);
 
-  const auto [rules, button] = buildActionButton(object, "pickelBtnDown", tr("掘る", "Dig"), "ui/hud_glyphs#tools");
+  const auto [rules, button] =
+      buildActionButton(object, "pickelBtnDown", tr("掘る", "Dig"), "ui/hud_glyphs#tools");
   rules->vein = vein;
   vein->_btnCanvas = rules->object();
   button->onHold = bind(rules, &btnScript::pickelBtnDown);
@@ -96,7 +100,8 @@ Object& createOnceAGame(std::string_view name, Vec2 at) {
 Object& placeBody(Vec2 soil) {
   Object& body = createOnceAGame("shitai", soil);
   addSprite(body, "Picture", "vyr1/fallen_crew", {}, veinOrder);
-  const auto [rules, button] = buildActionButton(body, "getItaiBtnDown", tr("回収", "Collect"), "ui/glyphs#bag");
+  const auto [rules, button] =
+      buildActionButton(body, "getItaiBtnDown", tr("回収", "Collect"), "ui/glyphs#bag");
   button->onDown = bind(rules, &btnScript::getItaiBtnDown);
   button->onUp = bind(rules, &btnScript::getItaiBtnUp);
   return body;
@@ -118,7 +123,8 @@ Template pickUpTemplate(ItemId id) {
 }
 
 void publishPickUps() {
-  for (const ItemId id : enumValues<ItemId>()) pickUpTemplate(id).publish(item::templatePath(itemlist::of(id)));
+  for (const ItemId id : enumValues<ItemId>())
+    pickUpTemplate(id).publish(item::templatePath(itemlist::of(id)));
 }
 
 bool isGatherable(std::string_view code) {
@@ -133,7 +139,8 @@ Object& placeGatherable(std::string_view code, const std::string& tag, Vec2 stan
   if (code == "shitai") return placeBody(soil);
   if (code == "tanmatsu") return placeCrewTerminal(soil);
   if (codes["veins"].has(code)) return placeVein(codes["veins"][code], tag, soil);
-  if (codes["pickUps"].has(code)) return placePoint(tag, lying, pickUpTemplate(codes["pickUps"][code].as<ItemId>()));
+  if (codes["pickUps"].has(code))
+    return placePoint(tag, lying, pickUpTemplate(codes["pickUps"][code].as<ItemId>()));
   Object& find = createOnceAGame(code, lying);
   buildPickUp(find, codes["finds"][code].as<ItemId>());
   return find;

@@ -43,7 +43,9 @@ void buildRadar(Object& hud) {
 Object& buildWeaponButton(Object& window, int number, ItemId id, Action onClick) {
   const ui::Box box{{6, 76.f * (2 - number)}, {124, 76}};
   ui::image(window, "btn_weapon_none" + std::to_string(number), "ui/slot_empty", box);
-  Object& button = ui::button(window, "weapon" + std::to_string(number), {.at = box.at, .size = box.size}, onClick)->object();
+  Object& button =
+      ui::button(window, "weapon" + std::to_string(number), {.at = box.at, .size = box.size}, onClick)
+          ->object();
   ui::image(button, "Icon", itemlist::icon(id), {{}, {58, 58}});
   return button;
 }
@@ -56,13 +58,19 @@ Ref<Label> buildWeaponTab(Object& hud) {
   handle->onUp = bind(tab, &weapontab::released);
   ui::image(handle->object(), "Grip", "ui/hud_glyphs#right", {{29, 0}, {14, 14}}, ui::teal);
 
-  Object& window = ui::panel(tab->object(), "battleUI_weponWindow", {{-weapontab::reach / 2 - 6, 0}, {weapontab::reach + 12, 252}});
+  Object& window = ui::panel(tab->object(), "battleUI_weponWindow",
+                             {{-weapontab::reach / 2 - 6, 0}, {weapontab::reach + 12, 252}});
   const Ref<weaponbtn> weapons = window.add<weaponbtn>();
   weapons->armed = ui::node(handle->object(), "Armed", {{-3, 0}, {52, 52}}).add<Image>();
   weapons->bb1 = buildWeaponButton(window, 1, ItemId::Gun, weaponbtn::weapon1);
   weapons->bb2 = buildWeaponButton(window, 2, ItemId::Knife, weaponbtn::weapon2);
   weapons->bb3 = buildWeaponButton(window, 3, ItemId::Stone, weaponbtn::weapon3);
-  return ui::label(*weapons->bb3, {.at = {48, -17}, .text = "0", .align = Align::Right, .bold = true, .shadow = true, .name = "stonetext"});
+  return ui::label(*weapons->bb3, {.at = {48, -17},
+                                   .text = "0",
+                                   .align = Align::Right,
+                                   .bold = true,
+                                   .shadow = true,
+                                   .name = "stonetext"});
 }
 
 }  // namespace

@@ -14,15 +14,21 @@ namespace {
 
 constexpr Vec2 windowSize{920, 560};
 constexpr ui::Box pageBox{{0, -42}, menuPageSize};
-constexpr ui::GridOptions gridOptions{.at = {-208, 36}, .columns = 4, .count = mainstatus::bagCells, .cell = 116};
+constexpr ui::GridOptions gridOptions{
+    .at = {-208, 36}, .columns = 4, .count = mainstatus::bagCells, .cell = 116};
 
 Ref<Button> buildMenuButton(Object& parent, Ref<itembtn> menu) {
-  const ui::ButtonOptions look{.at = {507, 262}, .size = {84, 84}, .text = tr("メニュー", "MENU"), .icon = "ui/glyphs#menu", .fontSize = 16};
+  const ui::ButtonOptions look{.at = {507, 262},
+                               .size = {84, 84},
+                               .text = tr("メニュー", "MENU"),
+                               .icon = "ui/glyphs#menu",
+                               .fontSize = 16};
   return ui::button(parent, "menubtn", look, bind(menu, &itembtn::itemlistshow));
 }
 
 void buildTabs(Object& window, Ref<itembtn> menu) {
-  const std::string titles[] = {tr("バッグ", "Bag"), tr("道具", "Tools"), tr("ステータス", "Status"), tr("設定", "Settings")};
+  const std::string titles[] = {tr("バッグ", "Bag"), tr("道具", "Tools"), tr("ステータス", "Status"),
+                                tr("設定", "Settings")};
   Object& row = ui::node(window, "Tabs", {{30, 230}, {480, 72}});
   row.add<Layout>(Layout::Kind::Row);
   for (int i = 0; i < std::ssize(titles); ++i) {

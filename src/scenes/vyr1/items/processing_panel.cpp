@@ -20,7 +20,9 @@ void buildRecipeButtons(Object& panel, Ref<kakou> rules) {
     const Vec2 at{leftX + size.x * (column - 1), 138 - size.y * row};
     const Ref<Button> button = ui::button(panel, "Recipe" + std::to_string(index), {.at = at, .size = size});
     ui::image(button->object(), "Image", itemlist::icon(recipe.id), {{0, 24}, {64, 64}});
-    button->title = ui::label(button->object(), {.at = {0, -34}, .size = {size.x - 26, 48}, .text = itemlist::of(recipe.id).name, .fontSize = 16});
+    button->title = ui::label(
+        button->object(),
+        {.at = {0, -34}, .size = {size.x - 26, 48}, .text = itemlist::of(recipe.id).name, .fontSize = 16});
     button->title->style.lineSpacing = 1.2f;
     const Ref<kakouitem> choice = button->object().add<kakouitem>();
     choice->recipe = recipe;
@@ -32,12 +34,24 @@ void buildRecipeButtons(Object& panel, Ref<kakou> rules) {
 
 void buildMaterial(Object& panel, kakou& rules) {
   Object& well = ui::well(panel, "Material", {{leftX, -156}, {leftWidth, 164}});
-  ui::label(well, {.at = {-196, 56}, .text = tr("必要素材", "Need materials"), .fontSize = 18, .color = ui::teal, .align = Align::Left});
-  ui::label(well, {.at = {196, 56}, .text = tr("所持数/必要数", "Have / Need"), .fontSize = 18, .color = ui::teal, .align = Align::Right});
+  ui::label(well, {.at = {-196, 56},
+                   .text = tr("必要素材", "Need materials"),
+                   .fontSize = 18,
+                   .color = ui::teal,
+                   .align = Align::Left});
+  ui::label(well, {.at = {196, 56},
+                   .text = tr("所持数/必要数", "Have / Need"),
+                   .fontSize = 18,
+                   .color = ui::teal,
+                   .align = Align::Right});
   rules.gazou2 = ui::itemPortrait(well, {-152, -16}, 92);
   rules.materialName = ui::label(well, {.at = {0, 4}, .size = {190, 36}, .align = Align::Left, .bold = true});
   rules.t5 = ui::label(well, {.at = {196, 4}, .fontSize = 24, .align = Align::Right, .bold = true});
-  rules.t6 = ui::label(well, {.at = {-95, -38}, .text = tr("素材が足りません", "Material shortage"), .color = ui::amber, .align = Align::Left})->object();
+  rules.t6 = ui::label(well, {.at = {-95, -38},
+                              .text = tr("素材が足りません", "Material shortage"),
+                              .color = ui::amber,
+                              .align = Align::Left})
+                 ->object();
   rules.t6->setActive(false);
   rules.arrows = ui::image(well, "yaji", "ui/hud_glyphs#right", {{184, -44}, {28, 28}}, ui::mint)->object();
   rules.arrows->setActive(false);
@@ -45,9 +59,20 @@ void buildMaterial(Object& panel, kakou& rules) {
 
 void buildProduct(Object& panel, Ref<kakou> rules) {
   rules->product = ui::itemDetails(panel, {{rightX, 88}, {rightWidth, 300}});
-  ui::label(panel, {.at = {66, -108}, .size = {88, 40}, .text = tr("作成数", "Quantity"), .fontSize = 18, .color = ui::teal});
-  rules->inp.label = ui::countPicker(panel, {272, -108}, 320, {"minus", bind(rules, &kakou::minus)}, {"plus", bind(rules, &kakou::plus)}, {"max", bind(rules, &kakou::max)});
-  ui::button(panel, "KAKOU", {.at = {rightX, -194}, .size = {rightWidth, 88}, .text = tr("作成", "Create"), .icon = "ui/hud_glyphs#flask", .fontSize = 26}, bind(rules, &kakou::KAKOU));
+  ui::label(panel, {.at = {66, -108},
+                    .size = {88, 40},
+                    .text = tr("作成数", "Quantity"),
+                    .fontSize = 18,
+                    .color = ui::teal});
+  rules->inp.label = ui::countPicker(panel, {272, -108}, 320, {"minus", bind(rules, &kakou::minus)},
+                                     {"plus", bind(rules, &kakou::plus)}, {"max", bind(rules, &kakou::max)});
+  ui::button(panel, "KAKOU",
+             {.at = {rightX, -194},
+              .size = {rightWidth, 88},
+              .text = tr("作成", "Create"),
+              .icon = "ui/hud_glyphs#flask",
+              .fontSize = 26},
+             bind(rules, &kakou::KAKOU));
   rules->effect = buildSparks(panel, {98, 160}, ui::mint);
 }
 
@@ -58,12 +83,22 @@ void buildResult(Object& canvas, Ref<kakou> rules) {
   ui::heading(window, tr("完成", "Completed"), "ui/hud_glyphs#check");
   ui::image(window, "Rays", "ui/rays", {{-140, 40}, {220, 220}}, ui::mint);
   rules->itemImage = ui::itemPortrait(window, {-140, 40}, 140);
-  rules->itemName = ui::label(window, {.at = {120, 66}, .size = {290, 40}, .fontSize = 26, .align = Align::Left, .bold = true});
+  rules->itemName = ui::label(
+      window, {.at = {120, 66}, .size = {290, 40}, .fontSize = 26, .align = Align::Left, .bold = true});
   ui::label(window, {.at = {-25, 16}, .text = "×", .fontSize = 24, .color = ui::teal, .align = Align::Left});
-  rules->itemNum = ui::label(window, {.at = {4, 16}, .fontSize = 32, .color = ui::mint, .align = Align::Left, .bold = true});
+  rules->itemNum = ui::label(
+      window, {.at = {4, 16}, .fontSize = 32, .color = ui::mint, .align = Align::Left, .bold = true});
   rules->itemDis = ui::label(window, {.at = {0, -78}, .size = {540, 36}, .color = ui::teal});
-  rules->addBagButton = ui::button(window, "addBag", {.at = {-134, -156}, .size = {264, 76}, .text = tr("BAGに追加", "Add to BAG"), .icon = "ui/glyphs#bag"}, bind(rules, &kakou::addBag));
-  ui::button(window, "addChest", {.at = {134, -156}, .size = {264, 76}, .text = tr("倉庫に追加", "Add to CHEST"), .icon = "ui/hud_glyphs#chest"}, bind(rules, &kakou::addChest));
+  rules->addBagButton = ui::button(
+      window, "addBag",
+      {.at = {-134, -156}, .size = {264, 76}, .text = tr("BAGに追加", "Add to BAG"), .icon = "ui/glyphs#bag"},
+      bind(rules, &kakou::addBag));
+  ui::button(window, "addChest",
+             {.at = {134, -156},
+              .size = {264, 76},
+              .text = tr("倉庫に追加", "Add to CHEST"),
+              .icon = "ui/hud_glyphs#chest"},
+             bind(rules, &kakou::addChest));
 }
 
 }  // namespace
