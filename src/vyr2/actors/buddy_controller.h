@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/language.h"
-#include "platform/render/picture.h"
 #include "platform/scene/object.h"
 
 class Button;
@@ -23,7 +21,6 @@ class BuddyController : public Component {
   };
 
   std::vector<Row> rows;
-  Picture defaultButtonSprite, followButtonSprite;
   Ref<DialogWindow> dialog;
   Color defaultTextColor = Color::hex("#619da8");
   Color followTextColor = Color::hex("#de7cbf");

@@ -10,7 +10,6 @@ class Slider;
 
 namespace VYR2 {
 
-class MenuManager;
 class StopPoint;
 
 struct BuggyAndMaguma {
@@ -32,13 +31,11 @@ class BuggyController : public Component {
   float moveSpeed = 0.2f;
   Ref<Animator> buttonAnimation, getOffButtonAnimation;
   Ref<Slider> gauge, batteryGuage;
-  Ref<MenuManager> menuManager;
   Ref<Object> driveParticle;
   Ref<Object> simpleBaseCamp;
   Ref<Slider> simpleBaseCampGuage;
   Ref<Label> sendAcceptTimeText;
   Ref<Object> eyeEffect, sprayEffect;
-  Ref<Object> tutorialButton;
   BuggyState buggyState = BuggyState::stay;
   BuggyDirection buggyDirection = BuggyDirection::right;
   Vec2 buggyPosition, tapPosition;

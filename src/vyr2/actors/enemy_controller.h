@@ -12,6 +12,7 @@ namespace VYR2 {
 
 class EnemyAttackRange;
 class EnemySpecies;
+class StopPoint;
 enum class AreaList;
 
 // Drives every creature: it decides between patrolling, chasing and attacking, takes hits and dies.
@@ -25,16 +26,19 @@ class EnemyController : public Component {
   enum class EnemyStayMode { none = -1, stay, moveLeft, moveRight, warningWait, eventWait };
   enum class EnemyDirection { left, right };
 
-  EnemyController();
+  static constexpr float corpseSeconds = 1;
+
+  explicit EnemyController(EnemyKind kind);
 
   Ref<Object> target;
   Ref<Animator> animator;
+  Ref<EnemySpecies> species;          // empty for most kinds
   float distanceX = 1000;             // the target's x less its own
   Ref<Object> leftPoint, rightPoint;  // patrol bounds
   EnemyStayMode enemyStayMode = EnemyStayMode::stay;
   EnemyDirection enemyDirection = EnemyDirection::left;
   EnemyState enemyState = EnemyState::stay;
-  EnemyKind enemyKind = EnemyKind::uneune;
+  const EnemyKind enemyKind;
   float discoverRange = 10, loseRange = 10, attackRange = 3;
   float moveSpeed = 0.05f;  // a step while chasing; half of it on patrol
   float life = 100;
@@ -74,11 +78,14 @@ class EnemyController : public Component {
   // 1 while it faces right, -1 while it faces left.
   float facing() const { return enemyDirection == EnemyDirection::right ? 1 : -1; }
   bool playerInReach() const;
+  // Left for a negative `direction`, else right.
+  void faceToward(float direction);
   void showWarning(bool shown);
-  // After `delay`, fades the whole creature and destroys it.
-  void fadeAway(float delay);
+  // After `delay`, fades the whole creature; then runs `done`, or else destroys it.
+  void fadeAway(float delay = corpseSeconds, Action done = {});
 
   void onEnable() override;
+  void onDisable() override { stopStaring(); }
   void start() override;
   void update() override;
   void onContactStay(Object& other) override;
@@ -97,33 +104,36 @@ class EnemyController : public Component {
   void notice();
   bool losesInterest() const;
   void updateStayMode();
+  bool clings() const { return is(EnemyKind::seaAnemone) || is(EnemyKind::snails); }
   bool clingsToBuggy() const;
+  bool targetsBuggy() const;
 
   // enemy_behaviour.cpp
   void act();
+  void waitForEvent();
   void chase();
   void attack();
   void patrol();
   void patrolToward(float direction);
   void stare();
   void stopStaring();
-  void faceToward(float direction);
+  void turn(EnemyDirection direction);
   void setWalking(bool walking, bool rolling = false);
   void stopAnimations();
 
   // enemy_contacts.cpp
-  void stopAt(const Object& barrier);
+  void stopAt(const StopPoint& stop);
   void lineUpDrops(float firstX, float spacing);
   void takeShot(Object& projectile, const Template& hitEffect, float effectSeconds, int damage);
 
   // enemy_death.cpp
   void DieEnemy();
   void leaveTheField();
+  void dropAt(Vec2 place, bool vanishes) const;
+  int dropPointsUsed() const;
   void playPendingDeathEvent();
 
-  Ref<EnemySpecies> species;
   float targetInitPosY = 0;
-  float restingShadowY = 0;
   std::vector<Vec3> initDropPositions;
   float whiteMonsterAttackTime = 0;
   bool whiteMonsterAttackFlag = false;

@@ -66,6 +66,7 @@ class PlayerController : public Component {
   void Attack_Knife();
   void Attack_Stone();
   void PickelDown();
+  void HideEmpty();
 
   void start() override { Init(); }
   void update() override;
@@ -73,7 +74,6 @@ class PlayerController : public Component {
  private:
   // player_attack.cpp
   void Attack();
-  void HideEmpty();
 
   static bool isHeld(PlayerState state);
   void face(PlayerDirection direction);

@@ -5,6 +5,7 @@
 #include "vyr2/actors/weapon_list.h"
 
 class Button;
+class Image;
 class Label;
 
 namespace VYR2 {
@@ -12,7 +13,7 @@ namespace VYR2 {
 struct WeaponStatus {
   WeaponList weaponList = WeaponList::Knife;
   Ref<Button> button;
-  Picture onImage, offImage;
+  Picture icon;
   Ref<Label> countText;  // only for a weapon that is used up
 };
 
@@ -20,6 +21,7 @@ struct WeaponStatus {
 class WeaponManager : public Component {
  public:
   std::vector<WeaponStatus> weaponStatus;
+  Ref<Image> selectedIcon;  // on the handle of the tab
 
   void WeaponButton(int itemID);
 

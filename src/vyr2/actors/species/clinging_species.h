@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/graphic.h"
 #include "vyr2/actors/species/enemy_species.h"
 
 namespace VYR2 {
@@ -9,6 +10,7 @@ class ClingingSpecies : public EnemySpecies {
  public:
   enum class State { Set, Attack, BuggyAdhesion, Wait };
 
+  Ref<Graphic> figure;
   State state = State::Set;
   bool adhesionFlag = false;
   bool adhesionFlag_buggy = false;
@@ -19,6 +21,7 @@ class ClingingSpecies : public EnemySpecies {
 
  protected:
   virtual std::vector<Ref<Object>>& playerList() const = 0;
+  virtual bool onBuggyList() = 0;
   virtual void setOnBuggyList(bool listed) = 0;
   // How far from their middles it sits.
   virtual float playerGap() const = 0;
@@ -28,7 +31,7 @@ class ClingingSpecies : public EnemySpecies {
   void attach();
   void Attack();
   void bite();
-  void holdPlayer();
+  void holdOn();
   void moveToHost();
   void letGo();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/motion/animator.h"
 #include "vyr2/actors/enemy_controller.h"
 
 namespace VYR2 {
@@ -17,13 +18,21 @@ class EnemySpecies : public Component {
   virtual void Die();
 
  protected:
+  static constexpr float secondsPerBite = 1;
+
   Animator& animator() const { return *enemyController->animator; }
   // Deals the creature's `hitPoint`.
   void strike() const;
   // Moves sideways toward the player, facing that way, and stops `gap` short without turning.
   void approach(float speed, float gap = 0);
-  // Returns whether it has arrived.
+  // Both return whether it has arrived.
   bool riseTo(float height, float speed);
+  bool sinkTo(float height, float speed);
+  // Holds the creature still for a while.
+  void recoilFromSpray();
+
+ private:
+  void StartMoving();
 };
 
 }  // namespace VYR2

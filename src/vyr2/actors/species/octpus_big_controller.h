@@ -1,6 +1,5 @@
 #pragma once
 
-#include "vyr2/actors/player_controller.h"
 #include "vyr2/actors/species/enemy_species.h"
 
 namespace VYR2 {
@@ -13,6 +12,9 @@ class OctpusBigController : public EnemySpecies {
  public:
   // `SetPosition`: to be placed. `FirstEncount`: placed by the script of the first meeting.
   enum class State { SetPosition, Normal, Attack, Back, Wait, Return, FirstEncount };
+
+  // The length of either octopus's death.
+  static constexpr float deathSeconds = 0.8f;
 
   bool returnFlag = false;  // her time is up
   State state = State::SetPosition;
@@ -30,19 +32,23 @@ class OctpusBigController : public EnemySpecies {
   void Die() override;
 
  private:
+  // octpus_big_visits.cpp
   void emerge();
+  void playFirstEncounter();
+  void followPlayer();
+  void endVisit();
+  void takeShadowHeight();
+
+  // octpus_big_controller.cpp
   void leave();
   void hunt();
   void swoop();
   void seize();
   void Attack();
-  void Wait();
+  void rest();
   void retreat() { state = returnFlag ? State::Return : State::Back; }
   void releasePlayer();
-  void followPlayer();
-  void endVisit();
 
-  PlayerController::PlayerState temp_playerState{};
   float movingTime = 0;      // at attack height, with the player far away
   float areaChangeTime = 0;  // in another area than the player's
   int attackCount = 0;

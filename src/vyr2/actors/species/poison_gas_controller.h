@@ -25,6 +25,8 @@ class PoisonGasController : public EnemySpecies {
   void Die() override;
 
  private:
+  void hackFromBuggy();
+
   int gageValue = 0;  // steps of hacking from the buggy
   bool buggyTrigger = false;
 };

@@ -7,6 +7,7 @@ namespace VYR2 {
 class SeaAnemoneController : public ClingingSpecies {
  private:
   std::vector<Ref<Object>>& playerList() const override;
+  bool onBuggyList() override;
   void setOnBuggyList(bool listed) override;
   float playerGap() const override;
   float buggyGap(bool onLeft) const override;

@@ -1,0 +1,98 @@
+#include "scenes/vyr2/actors/player_combat.h"
+
+#include "platform/scene/shape.h"
+#include "scenes/kit/stagecraft.h"
+#include "scenes/kit/ui.h"
+#include "scenes/vyr2/actors/shots.h"
+#include "scenes/vyr2/core/main_scene.h"
+#include "vyr2/actors/player_attack_range.h"
+#include "vyr2/actors/player_controller.h"
+#include "vyr2/actors/sorting_order.h"
+#include "vyr2/actors/weapon_manager.h"
+#include "vyr2/actors/weapon_tab.h"
+#include "vyr2/actors/yelena_controller.h"
+#include "vyr2/items/item_manager.h"
+
+namespace VYR2 {
+namespace {
+
+struct Weapon {
+  WeaponList kind;
+  Vec2 reach;  // to each side, and above the ground line
+  Vec2 muzzle;
+  Template (*effect)();
+};
+
+constexpr Weapon weapons[] = {{WeaponList::Knife, {2, 2.5f}, {}, slashTemplate},
+                              {WeaponList::Gun, {8, 6}, {0.85f, 0.14f}, bulletTemplate},
+                              {WeaponList::Stone, {6, 6}, {0.5f, 0.4f}, stoneTemplate}};
+
+Ref<PlayerAttackRange> addReach(PlayerController& player, const Weapon& weapon) {
+  const std::string name(enumName(weapon.kind));
+  const Rect box = Rect::between({-weapon.reach.x, -AreaPlan::feetDepth}, weapon.reach);
+  Object& object = player.object().addChild(name + "Reach");
+  object.add<Shape>(box.size(), box.centre());
+  const Ref<PlayerAttackRange> reach = object.add<PlayerAttackRange>();
+  reach->weaponList = weapon.kind;
+  reach->effect = weapon.effect();
+  reach->effectPosition = player.character->addChild(name + "Muzzle");
+  reach->effectPosition->setPosition(player.object().position() + weapon.muzzle);
+  return reach;
+}
+
+Ref<YelenaController> addRadar(Object& player) {
+  constexpr int slots = 3;
+  Object& canvas = ui::worldCanvas(player, "YelenaRadar", {0, 3}, SortingOrder::overhead);
+  ui::banner(canvas, "Banner", {.size = {260, 52}});
+  Object& row = ui::node(canvas, "Drops", {.size = {200, 44}});
+  row.add<Layout>(Layout::Kind::Row, 4)->centred = true;
+  ui::image(row, "Yelena", "portraits/yelena", {.size = {44, 44}});
+  const Ref<YelenaController> radar = canvas.add<YelenaController>();
+  for (int i = 0; i < slots; ++i) radar->itemImages.push_back(ui::image(row, "Drop", {}, {.size = {44, 44}}));
+  canvas.setActive(false);
+  return radar;
+}
+
+WeaponStatus addWeaponButton(Object& tab, WeaponList weapon, Vec2 at) {
+  const Picture icon = ItemManager::GetItemDataBase(static_cast<ItemList>(weapon)).itemSprite;
+  WeaponStatus status{weapon, ui::button(tab, std::string(enumName(weapon)) + "Button", {.at = at, .size = {132, 72}}), icon};
+  Object& button = status.button->object();
+  const bool counted = weapon == WeaponList::Stone;
+  ui::image(button, "Icon", icon, {{counted ? -24.f : 0, 0}, {56, 56}});
+  if (counted) status.countText = ui::label(button, {.at = {30, 0}, .size = {52, 40}, .fontSize = 22, .bold = true});
+  return status;
+}
+
+Ref<WeaponManager> buildWeaponTab() {
+  // The tab opens toward its own +x. Its rail is mirrored, so that it comes out of the right edge.
+  Object& rail = ui::node(ui::canvas("WeaponCanvas", ui::depth::hud), "Rail", {.at = {569, 150}});
+  Object& tab = ui::node(rail, "WeaponTab");
+  rail.turned = tab.turned = true;
+  const Ref<WeaponManager> manager = tab.add<WeaponManager>();
+  const Ref<Button> handle = ui::button(tab, "OpenButton", {.at = {-62, 0}, .size = {76, 76}},
+                                        bind(tab.add<WeaponTab>(), &WeaponTab::OpenButton));
+  manager->selectedIcon = ui::image(handle->object(), "Icon", {}, {.size = {54, 54}});
+  Vec2 at{68, 0};
+  for (const Weapon& weapon : weapons) {
+    manager->weaponStatus.push_back(addWeaponButton(tab, weapon.kind, at));
+    at.y -= 76;
+  }
+  return manager;
+}
+
+}  // namespace
+
+void buildPlayerCombat(MainScene& scene) {
+  PlayerController& player = *scene.player;
+  Object& object = player.object();
+  for (const Weapon& weapon : weapons) player.playerAttackRanges.push_back(addReach(player, weapon));
+  player.emptyObject = addSprite(object, "Empty", "effects/empty", {0, 1.05f}, SortingOrder::overhead)->object();
+  player.emptyObject->setActive(false);
+  player.eyeEffect = addEffect(object, "Stare", "stare", {0, 1.9f});
+  player.sprayEffect = addEffect(object, "Spray", "spray", {});
+  player.hitEffect_energyBullet = bulletHitTemplate();
+  player.yelenaController = addRadar(object);
+  player.weaponManager = buildWeaponTab();
+}
+
+}  // namespace VYR2

@@ -1,0 +1,177 @@
+// The buggy's place in the world, boarding and getting off.
+#include "vyr2/actors/buggy_controller.h"
+
+#include "common/language.h"
+#include "platform/ui/slider.h"
+#include "vyr2/actors/encounter.h"
+#include "vyr2/actors/player_attack_range.h"
+#include "vyr2/actors/prompt.h"
+#include "vyr2/actors/yelena_controller.h"
+#include "vyr2/core/dialog_window.h"
+#include "vyr2/core/map_manager.h"
+#include "vyr2/core/stop_point.h"
+#include "vyr2/items/item_manager.h"
+#include "vyr2/story/device_controller.h"
+
+namespace VYR2 {
+namespace {
+
+// The ride button's variants, by `ButtonState`.
+const std::string buttonVariants[] = {"", "Left", "Right"};
+
+constexpr Vec2 noPin{-1, -1};
+// A parked buggy's pin stands in the empty lane beside its cell's row.
+constexpr float pinRowOffset = -2;
+constexpr int mirroredRow = 126;
+constexpr float bankDistance = 4;
+
+void removePin() {
+  if (const Ref<Object> pin = std::exchange(GameManager::saveBuggyStatus.pin, {})) pin->destroy();
+}
+
+}  // namespace
+
+void BuggyController::start() {
+  if (GameManager::buggyBattery < 0) GameManager::buggyBattery = Default::maxBuggyBattery;
+  Init();
+  const Vec2 pin = GameManager::saveBuggyStatus.pinPosition;
+  if (pin.x >= 0 && pin.y >= 0) CreateMapPin();
+}
+
+void BuggyController::Init() {
+  const SaveBuggyStatus& saved = GameManager::saveBuggyStatus;
+  buttonState = ButtonState::Normal;
+  object().setPosition(saved.buggyPosition);
+  tapPosition = buggyPosition = saved.buggyPosition.xy();
+  area = saved.area;
+  face(saved.buggyDirection);
+  SetAnimation("idling", false);
+  SetAnimation("run", false);
+  gauge->object().setActive(false);
+  getOffTime = 0;
+  GameManager::sbcOnBuggy = ItemManager::GetInventoryCount(ItemList::SmallBaseCamp) > 0;
+  if (GameManager::playerIsRiding() && inMain()) seatPlayer();
+  thePlayer().initPositionY = thePlayer().object().y();
+}
+
+void BuggyController::face(BuggyDirection direction) {
+  buggyDirection = direction;
+  buggyObj->turned = direction == BuggyDirection::left;
+  simpleBaseCampGuage->object().parent()->setTurnedInWorld(false);
+}
+
+void BuggyController::SetAnimation(std::string_view anim, bool flag) {
+  animator->setBool(anim, flag);
+  if (anim != "run") return;
+  driveParticle->setActive(flag);
+  isDriving = flag;
+}
+
+void BuggyController::RideButton() {
+  if (!inMain() || playerIsHeld()) return;
+  if (GameManager::buggyBattery > 0) return seatPlayer();
+  GameManager::dialog->SetDialog(tr("バギーのバッテリーがないため、乗車できません",
+                                    "Since there is no battery of the buggy, you can't ride it."),
+                                 true);
+}
+
+void BuggyController::seatPlayer() {
+  PlayerController& player = thePlayer();
+  HideButton();
+  playerDrivingObj->setActive(true);
+  player.object().setParent(&object());
+  player.object().localPosition.x = 0;
+  player.object().setActive(false);
+  player.playerState = PlayerState::buggyRide;
+  for (const Ref<PlayerAttackRange>& reach : player.playerAttackRanges) reach->enemyObjects.clear();
+  player.yelenaController->RadarReset();
+  SetAnimation("idling", true);
+  buggyState = BuggyState::stay;
+  tapPosition = buggyPosition;
+  GameManager::saveBuggyStatus.pinPosition = noPin;
+  removePin();
+  DeviceController::GoalClear(ClearConditionList::RideBuggy, true);
+}
+
+void BuggyController::GetOffButton() {
+  // The button can still be tapped while it slides out.
+  if (!playerDrivingObj->activeSelf()) return;
+  getOffTime = 0;
+  playerDrivingObj->setActive(false);
+  releasePlayer();
+  SetAnimation("idling", false);
+  SetAnimation("run", false);
+  buggyState = BuggyState::stay;
+  const MapManager& map = *GameManager::mapManager;
+  GameManager::saveBuggyStatus.pinPosition = {static_cast<float>(map.mapX), map.mapY + pinRowOffset};
+  CreateMapPin();
+  area = GameManager::saveBuggyStatus.area = GameManager::area;
+}
+
+void BuggyController::releasePlayer() {
+  Object& player = thePlayer().object();
+  player.setParent(nullptr);
+  GameManager::savePlayerStatus = {PlayerState::stay, player.position(),
+                                   static_cast<PlayerDirection>(buggyDirection)};
+  thePlayer().Init();
+  player.setActive(true);
+}
+
+void BuggyController::CreateMapPin() {
+  removePin();
+  SaveBuggyStatus& saved = GameManager::saveBuggyStatus;
+  const Template& pin = GameManager::mapManager->buggyPin;
+  saved.pin = pin.instantiate(MapManager::SetMapPinPosition(saved.pinPosition.x, saved.pinPosition.y));
+  saved.pin->name = pin.name;
+}
+
+void BuggyController::CheckPosition() {
+  const auto field = std::ranges::find(buggyAndMagumaList, area, &BuggyAndMaguma::area);
+  if (field == buggyAndMagumaList.end()) return;
+  pushOutOf(*field);
+  GameManager::saveBuggyStatus.pinPosition = {field->mapPos.x, std::trunc(mirroredRow - field->mapPos.y)};
+  CreateMapPin();
+}
+
+void BuggyController::pushOutOf(const BuggyAndMaguma& field) {
+  const float home = area == AreaList::VolcanoArea9 ? -1 : 1;
+  if ((object().x() - field.maguma->x()) * home >= 0) return;
+  SaveBuggyStatus& saved = GameManager::saveBuggyStatus;
+  saved.buggyPosition = {field.maguma->x() + home * bankDistance, object().y()};
+  saved.buggyDirection = home < 0 ? BuggyDirection::left : BuggyDirection::right;
+  if (area == AreaList::VolcanoArea4) saved.area = AreaList::VolcanoArea3;
+  Init();
+}
+
+void BuggyController::onContactStay(Object& other) {
+  if (other.tag == "nextAreaLeft") buttonState = ButtonState::Right;
+  if (other.tag == "nextAreaRight") buttonState = ButtonState::Left;
+  if (const Ref<StopPoint> stop = StopPoint::of(other)) stopAt(*stop);
+  if (other.name == "Player" && inMain()) offerRide();
+}
+
+void BuggyController::onContactExit(Object& other) {
+  if (other.tag == "nextAreaLeft" || other.tag == "nextAreaRight") buttonState = ButtonState::Normal;
+  if (other.name == "Player") HideButton();
+}
+
+void BuggyController::offerRide() {
+  GameManager::buggyContactFlag = true;
+  const std::string& wanted = buttonVariants[static_cast<int>(buttonState)];
+  for (const std::string& variant : buttonVariants) showPrompt(*buttonAnimation, variant == wanted, variant);
+}
+
+void BuggyController::HideButton() {
+  GameManager::buggyContactFlag = false;
+  for (const std::string& variant : buttonVariants) showPrompt(*buttonAnimation, false, variant);
+}
+
+void BuggyController::stopAt(const StopPoint& stop) {
+  if (!stop.appliesTo(StopPoint::StopObjectType::Buggy) || !stop.stops(buggyPosition.x)) return;
+  tapPosition.x = buggyPosition.x = stop.x();
+  object().setPosition(buggyPosition);
+  SetAnimation("run", false);
+  buggyState = BuggyState::stay;
+}
+
+}  // namespace VYR2

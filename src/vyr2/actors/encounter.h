@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/clock.h"
+#include "vyr2/actors/player_controller.h"
+#include "vyr2/core/game_manager.h"
+#include "vyr2/core/life_manager.h"
+
+// What creatures, hazards and the buggy keep asking about the player.
+namespace VYR2 {
+
+inline PlayerController& thePlayer() { return *GameManager::targetPlayer; }
+inline bool inMain() { return GameManager::gameState == GameState::Main; }
+inline bool playerIs(PlayerState state) { return thePlayer().playerState == state; }
+// Carried off or stunned.
+inline bool playerIsHeld() {
+  return playerIs(PlayerState::canNotMove) || playerIs(PlayerState::canNotMove_damaged);
+}
+// The player's y when standing, even while something carries him.
+inline float groundLine() { return thePlayer().initPositionY; }
+
+inline void hurtPlayer(int damage, DamageType type = DamageType::Other) {
+  thePlayer().SetDamageAnimation();
+  LifeManager::DamageLife(damage, type);
+}
+
+// One step from `from` toward `to` that never passes it.
+inline float stepToward(float from, float to, float step) {
+  return to < from ? std::max(from - step, to) : std::min(from + step, to);
+}
+
+}  // namespace VYR2

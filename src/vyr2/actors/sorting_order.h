@@ -1,0 +1,13 @@
+#pragma once
+
+// What is drawn over what among the actors.
+namespace VYR2::SortingOrder {
+
+constexpr int shadow = 4;
+constexpr int creature = 12;
+constexpr int buggy = 14;
+constexpr int onBuggy = 16;
+constexpr int effect = 20;
+constexpr int overhead = 40;
+
+}  // namespace VYR2::SortingOrder
