@@ -1,5 +1,8 @@
 #include "scenes/vyr2/core/main_scene.h"
 
+#include "scenes/vyr2/actors/buggy.h"
+#include "scenes/vyr2/actors/creatures.h"
+#include "scenes/vyr2/actors/player_combat.h"
 #include "scenes/vyr2/core/world.h"
 #include "scenes/vyr2/items/base_camp.h"
 #include "scenes/vyr2/items/pick_up_log.h"
@@ -14,6 +17,9 @@ void buildMainScene() {
   buildAreas(scene);
   buildExits(scene);
   buildPlayer(scene);
+  buildPlayerCombat(scene);
+  buildBuggy(scene);
+  buildBigOctopus(scene);
   scene.areaController->simpleBaseCampObject = campTemplate();
   buildCampWindows();
   buildPickUpLog();
