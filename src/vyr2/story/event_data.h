@@ -142,6 +142,8 @@ struct EventData {
 
   // The first of `branchData` whose conditions hold, or null.
   const BranchData* holdingBranch() const;
+  // Those that it acts on or refers to.
+  std::vector<std::string> objectNames() const;
 };
 
 }  // namespace VYR2

@@ -28,6 +28,9 @@ class EventManager : public Component {
   // False for an empty script, and for one that begins with a branch of which no arm holds.
   static bool CanStart(const EventScript& list);
 
+  // A written line as the window shows it: without its shake mark, and with its line breaks.
+  static std::string shownText(std::string line);
+
   EventManager();
 
   QuoteWindowType quoteWindowType = QuoteWindowType::Normal;
@@ -84,6 +87,8 @@ class EventManager : public Component {
   void runMoveCamera(const EventData& step);
   void runTextEffect(const EventData& step);
   void runAtOnce(const EventData& step);
+  void runAnimation(const EventData& step);
+  void runChangeSortingOrder(const EventData& step);
   void runControlObject(const EventData& step);
   void runSetPlayerState(PlayerState state);
 
