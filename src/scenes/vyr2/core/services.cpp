@@ -1,0 +1,36 @@
+#include "scenes/vyr2/core/services.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/motion/animator.h"
+#include "scenes/vyr2/core/hud_layout.h"
+#include "vyr2/core/main_sound_controller.h"
+#include "vyr2/core/save_data_manager.h"
+#include "vyr2/core/se_controller.h"
+#include "vyr2/core/ui_text_translation.h"
+
+namespace VYR2 {
+
+void buildSoundPlayers() {
+  Object& music = Scene::create("MainSoundController");
+  const auto musicSource = music.add<AudioSource>();
+  musicSource->loop = true;
+  music.add<MainSoundController>()->audioSource = musicSource;
+
+  Object& effects = Scene::create("SEController");
+  const auto player = effects.add<SEController>();
+  player->audioSource = effects.add<AudioSource>();
+  player->subAudioSource = effects.addChild("Typing").add<AudioSource>();
+}
+
+void buildAutosave() {
+  Object& canvas = ui::canvas("SaveDataManager", ui::depth::overFade);
+  Object& notice = ui::banner(canvas, "autoSaveEffect", {fromTopLeft(1020, 620), {260, 32}});
+  ui::image(notice, "Glyph", hudGlyph("save"), {{-68, 0}, {22, 22}}, ui::mint)->object().add<Animator>("vyr2/hud/blink");
+  ui::label(notice, {.at = {-48, 0}, .fontSize = 18, .align = Align::Left})
+      ->object()
+      .add<UITextTranslation>("オートセーブ", "Autosaved");
+  notice.setActive(false);
+  canvas.add<SaveDataManager>()->autoSaveEffect = notice;
+}
+
+}  // namespace VYR2

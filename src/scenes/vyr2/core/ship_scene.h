@@ -1,0 +1,8 @@
+#pragma once
+
+namespace VYR2 {
+
+// "SpaceShipScene".
+void buildShipScene();
+
+}  // namespace VYR2

@@ -1,0 +1,82 @@
+#include "scenes/vyr2/story/tutorials.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/motion/animator.h"
+#include "scenes/kit/scenery.h"
+#include "scenes/vyr2/core/hud_layout.h"
+#include "scenes/vyr2/story/tutorial_picture.h"
+#include "vyr2/core/sound_table.h"
+#include "vyr2/story/tutorial_manager.h"
+#include "vyr2/story/tutorial_window.h"
+
+namespace VYR2 {
+
+namespace {
+
+// Over the other windows, from which it may be opened.
+constexpr int windowDepth = ui::depth::window + 8;
+
+void buildPageMark(Object& mark) {
+  mark.size = {44, 44};
+  mark.add<ListRow>()->text = ui::label(mark, {.fontSize = 30, .bold = true});
+}
+
+void addPageBar(Ref<TutorialWindow> window) {
+  Object& bar = ui::node(window->object(), "page", {{0, -196}, {}});
+  window->page = bar;
+  window->backButton = ui::button(bar, "BackButton", {.at = {-190, 0}, .size = {120, 72}, .icon = hudGlyph("left")},
+                                  bind(window, &TutorialWindow::BackButton));
+  window->nextButton = ui::button(bar, "NextButton", {.at = {190, 0}, .size = {120, 72}, .icon = hudGlyph("right")},
+                                  bind(window, &TutorialWindow::NextButton));
+  Object& marks = ui::node(bar, "Marks", {{}, {250, 44}});
+  marks.add<Layout>(Layout::Kind::Row)->centred = true;
+  window->pageMarks = {{"PageMark", buildPageMark}, marks};
+}
+
+Ref<TutorialWindow> buildWindow(Object& canvas, Ref<TutorialManager> manager) {
+  Object& panel = ui::modalPanel(canvas, "TutorialWindow", {1060, 500});
+  const auto window = panel.add<TutorialWindow>();
+  window->titleText = ui::heading(panel, "", hudGlyph("book"));
+  ui::closeButton(panel, "CloseTutorial", bind(manager, &TutorialManager::Close));
+  window->showImage = [frame = Ref(addTutorialFrame(panel, {-242, 8}))](const Content& picture) {
+    showTutorialPicture(*frame, picture);
+  };
+  window->descriptionText = ui::label(panel, {.at = {274, 4}, .size = {460, 304}, .align = Align::Left});
+  addPageBar(window);
+  return window;
+}
+
+}  // namespace
+
+Ref<TutorialManager> buildTutorials() {
+  Object& canvas = ui::canvas("Tutorial", windowDepth);
+  const auto manager = canvas.add<TutorialManager>();
+  manager->audioSource = canvas.add<AudioSource>();
+  manager->audioSource->clip = SoundTable::chime("tutorial");
+  manager->window = buildWindow(canvas, manager);
+  return manager;
+}
+
+void addTutorialAlert(Object& canvas, Ref<TutorialManager> manager) {
+  Object& banner = ui::banner(canvas, "TutorialAlert", {fromTopLeft(650, 136), {400, 68}});
+  banner.tint.a = 0;
+  manager->alertAnimation = banner;
+  manager->alertText = ui::label(banner, {.at = {0, 17}, .fontSize = 16, .color = ui::pink});
+  manager->alertTitleText = ui::label(banner, {.at = {0, -11}, .fontSize = 24, .bold = true});
+
+  const auto popup = ui::button(canvas, "OpenButton", {fromTopLeft(360, 136), {216, 60}, " ", hudGlyph("book"), 18},
+                                bind(manager, &TutorialManager::OpenButton));
+  manager->alertPopupText = popup->title;
+  manager->alertPopup = popup->object().add<Animator>("vyr2/hud/tutorial_popup");
+  popup->object().setActive(false);
+}
+
+Object& addTutorialBubble(Object& actor, Vec2 at, Ref<TutorialManager> manager) {
+  Object& canvas = ui::worldCanvas(actor, "TutorialBubble", at, Sorting::signs);
+  Object& button = ui::tapArea(canvas, "tutorialButton", {{}, {76, 76}}, bind(manager, &TutorialManager::OpenButton))->object();
+  ui::image(button, "Bubble", "ui/hint_bubble", {{}, {84, 84}})->object().add<Animator>("vyr2/hud/bob");
+  canvas.setActive(false);
+  return canvas;
+}
+
+}  // namespace VYR2
