@@ -37,16 +37,18 @@ void wireGameManager(const MainScene& scene) {
 void wireBuggyReset(const MainScene& scene) {
   for (const AreaPlan& plan : areaPlans()) {
     if (!plan.buggyReset) continue;
-    scene.hud->menu->moveAreaDatas.push_back({plan.area, scene.entryOf(plan.area), scene.entryCellOf(plan.area)});
+    scene.hud->menu->moveAreaDatas.push_back(
+        {plan.area, scene.entryOf(plan.area), scene.entryCellOf(plan.area)});
   }
 }
 
 void markActors(const MainScene& scene) {
   const Hud& hud = *scene.hud;
   Object& player = scene.player->object();
-  hud.survival->poisonEffects = {addPoisonBubbles(player), addPoisonBubbles(scene.buggy->object())};
+  Object& driver = *scene.buggy->playerDrivingObj;
+  hud.survival->poisonEffects = {addPoisonBubbles(player), addPoisonBubbles(driver)};
   hud.tutorials->tutorialButton = addTutorialBubble(player, {0, 2.3f}, hud.tutorials);
-  hud.tutorials->tutorialButton_buggy = addTutorialBubble(*scene.buggy->tutorialButton, {}, hud.tutorials);
+  hud.tutorials->tutorialButton_buggy = addTutorialBubble(driver, {0, 3.4f}, hud.tutorials);
 }
 
 }  // namespace
@@ -77,7 +79,6 @@ void wireHud(MainScene& scene) {
   markActors(scene);
   scene.areaController->temperature = hud.temperature;
   scene.player->gameOverManager = hud.gameOver;
-  scene.buggy->menuManager = hud.menu;
   hud.gameOver->nextArea = scene.area(AreaList::UnderGroundArea1).exitTo(AreaList::RuinArea1);
   buildShipDock(scene.area(AreaList::BaseCamp), *hud.canvas);
 }

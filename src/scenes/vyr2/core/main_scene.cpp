@@ -3,6 +3,7 @@
 #include "scenes/vyr2/actors/buggy.h"
 #include "scenes/vyr2/actors/creatures.h"
 #include "scenes/vyr2/actors/player_combat.h"
+#include "scenes/vyr2/core/hud.h"
 #include "scenes/vyr2/core/world.h"
 #include "scenes/vyr2/items/base_camp.h"
 #include "scenes/vyr2/items/pick_up_log.h"
@@ -11,7 +12,9 @@
 namespace VYR2 {
 
 void buildMainScene() {
+  Hud hud = buildHud();
   MainScene scene;
+  scene.hud = &hud;
   buildView(scene);
   buildMap(scene);
   buildAreas(scene);
@@ -23,6 +26,7 @@ void buildMainScene() {
   scene.areaController->simpleBaseCampObject = campTemplate();
   buildCampWindows();
   buildPickUpLog();
+  wireHud(scene);
 }
 
 }  // namespace VYR2
