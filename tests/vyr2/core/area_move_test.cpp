@@ -1,0 +1,143 @@
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "support/vyr2_game.h"
+#include "vyr2/core/area_controller.h"
+#include "vyr2/core/camera_shake.h"
+#include "vyr2/story/event_manager.h"
+
+namespace VYR2 {
+namespace {
+
+using enum AreaList;
+
+class AreaMove : public testing::Test {
+ protected:
+  void SetUp() override { game.quietStory(); }
+
+  static AreaController& areas() { return *GameManager::common_areaController; }
+  static Vec3 camera() { return Camera::main()->object().position(); }
+
+  Vyr2Game game;
+};
+
+TEST_F(AreaMove, AnAreaBringsItsBackgroundAndClimate) {
+  const struct {
+    AreaList area;
+    std::string sky;
+    bool planet, emergency;
+  } cases[] = {{BaseCamp, "plain", true, false},     {MonsterVillage, "wetland", true, false},
+               {IceArea1, "glacier", true, false},   {IceArea7, "glacier", true, true},
+               {VolcanoArea9, "volcano", true, true}, {RuinArea3, "ruins", true, false},
+               {UnderGroundBossArea, "underground", false, false}};
+  for (const auto& [area, sky, planet, emergency] : cases) {
+    SCOPED_TRACE(enumName(area));
+    game.enter(area);
+    EXPECT_EQ(areas().backGroundSprite->picture.name(), "regions/" + sky + "/sky");
+    EXPECT_EQ(areas().planetSprite->object().active(), planet);
+    EXPECT_EQ(GameManager::emergencyTemperatureFlag, emergency);
+    EXPECT_EQ(std::ranges::count_if(areas().areaSettings, [](auto& row) { return row.visibleArea->active(); }), 1);
+  }
+}
+
+TEST_F(AreaMove, ASideExitWaitsUntilTheGameIsBackInMain) {
+  game.enter(NormalArea1);
+  GameManager::gameState = GameState::MenuOpen;
+  game.player().playerPosition.x = game.plan().left() + 1.5f;
+  game.wait(30);
+  EXPECT_EQ(GameManager::area, NormalArea1);
+
+  GameManager::gameState = GameState::Main;
+  game.wait(30);
+  EXPECT_EQ(GameManager::area, BaseCamp);
+  EXPECT_EQ(game.player().playerDirection, PlayerDirection::left);
+  EXPECT_NEAR(Camera::main()->view().max().x, game.plan().right() + 0.2f, 0.01f);
+}
+
+TEST_F(AreaMove, ATrailIsTakenOnlyByItsArrow) {
+  const float trail = planOf(NormalArea1).xOfCell(69);
+  game.enter(NormalArea1, trail - 3);
+  EXPECT_TRUE(game.walkTo(trail + 3));
+  EXPECT_TRUE(game.goTo(NormalArea8));
+  EXPECT_FLOAT_EQ(game.player().object().x(), trail);
+}
+
+TEST_F(AreaMove, TakingGilbertPastTheFlagsCostsYelenaUnlessAnikKeepsWatch) {
+  const struct {
+    Buddy buddy;
+    AreaList to;
+    bool anikAwake, anikDead, lost;
+  } cases[] = {{Buddy::Gilbert, NormalArea8, false, false, true}, {Buddy::Gilbert, NormalArea8, true, false, false},
+               {Buddy::Gilbert, NormalArea8, true, true, true},   {Buddy::Yelena, NormalArea8, false, false, false},
+               {Buddy::Gilbert, BaseCamp, false, false, false}};
+  for (const auto& [buddy, to, anikAwake, anikDead, lost] : cases) {
+    EventFlag::Set(EventFlagList::DEAD_YELENA, false);
+    EventFlag::Set(EventFlagList::REVIVAL_ANIK, anikAwake);
+    EventFlag::Set(EventFlagList::DEAD_ANIK, anikDead);
+    game.enter(NormalArea1);
+    game.waitSeconds(1);
+    GameManager::followBuddy = buddy;
+    ASSERT_TRUE(game.goTo(to));
+    EXPECT_EQ(EventManager::CheckFlag(EventFlagList::DEAD_YELENA), lost) << enumName(to) << anikAwake << anikDead;
+  }
+}
+
+TEST_F(AreaMove, LayersStayPutOnlyIfOneReturnsByTheSameExit) {
+  game.enter(NormalArea1);
+  const Ref<Object> back = areas().settingOf(NormalArea1)->back;
+  ASSERT_TRUE(game.goTo(NormalArea8));
+  const float drifted = back->localPosition.x;
+  ASSERT_TRUE(game.goTo(NormalArea1));
+  EXPECT_NEAR(back->localPosition.x, drifted, 0.1f);
+  EXPECT_GT(std::abs(drifted), 0.2f);
+
+  ASSERT_TRUE(game.goTo(BaseCamp));
+  areas().SetAreaData(NormalArea1, Exit::Front);
+  ASSERT_TRUE(game.goTo(NormalArea1));
+  EXPECT_NEAR(back->localPosition.x, 0, 0.1f);
+}
+
+TEST_F(AreaMove, ShakesShareOneOriginAndEndWithAMove) {
+  game.enter(NormalArea1);
+  const Vec3 rest = camera();
+  GameManager::cameraShake->Shake(0.25f, 0.1f);
+  game.wait(5);
+  EXPECT_NE(camera(), rest);
+  GameManager::cameraShake->Shake(0.25f, 0.1f);
+  game.wait(30);
+  EXPECT_EQ(camera().y, rest.y);
+
+  GameManager::cameraShake->Shake(2, 0.2f);
+  ASSERT_TRUE(game.goTo(BaseCamp));
+  game.waitSeconds(2);
+  EXPECT_NEAR(camera().y, game.plan().origin.y, 0.001f);
+}
+
+TEST_F(AreaMove, ASandstormBlindsTheMinimapBlowsOverAndEndsAtTheDesertsEdge) {
+  game.enter(DesertArea1);
+  game.clearCreatures();
+  const auto blinded = [] { return areas().mapNoiseEffect->active(); };
+  game.waitSeconds(9);
+  EXPECT_FALSE(GameManager::sandStormFlag);
+  ASSERT_TRUE(game.waitFor(blinded, 23 * 60));
+  game.waitSeconds(18);
+  EXPECT_TRUE(blinded());
+  ASSERT_TRUE(game.waitFor([] { return !areas().desertEffect->active(); }, 14 * 60));
+  EXPECT_FALSE(blinded());
+
+  ASSERT_TRUE(game.waitFor(blinded, 42 * 60));
+  ASSERT_TRUE(game.goTo(NormalArea9));
+  EXPECT_FALSE(blinded() || GameManager::sandStormFlag || areas().desertEffect->active());
+}
+
+TEST_F(AreaMove, TheHazeHangsAsLongAsAGasVentStands) {
+  game.enter(PoisonAArea1);
+  EXPECT_TRUE(areas().poisonAEffect->active());
+  EXPECT_TRUE(GameManager::poisonDamageFlag);
+  ASSERT_TRUE(game.goTo(NormalArea7));
+  EXPECT_FALSE(areas().poisonAEffect->active() || GameManager::poisonDamageFlag);
+  ASSERT_TRUE(game.goTo(PoisonAArea1));
+  EXPECT_TRUE(areas().poisonAEffect->active());
+}
+
+}  // namespace
+}  // namespace VYR2
