@@ -19,6 +19,7 @@ void buildMainScene() {
   buildMap(scene);
   buildAreas(scene);
   buildExits(scene);
+  buildAreaContents(scene);
   buildPlayer(scene);
   buildPlayerCombat(scene);
   buildBuggy(scene);
