@@ -30,6 +30,8 @@ class BuddyController : public Component {
   void AnikSelect();
   // Refreshes all rows.
   void Setting();
+  // Sends what only Anik could carry to the chest.
+  static void MoveItem();
 
   void start() override { Setting(); }
 
@@ -37,8 +39,6 @@ class BuddyController : public Component {
   void refresh(const Row& row) const;
   void ask(Buddy pressed);
   void follow(Buddy buddy);
-  // Sends what only Anik could carry to the chest.
-  static void MoveItem();
 };
 
 }  // namespace VYR2

@@ -90,10 +90,10 @@ void MenuManager::resetBuggy() {
 
 Exit MoveAreaData::arrow() const {
   const std::string& tag = nextArea->object().child(0).tag;
-  if (tag == "left_arrow") return Exit::Left;
-  if (tag == "right_arrow") return Exit::Right;
-  if (tag == "back_arrow") return Exit::Back;
-  return tag == "front_arrow" ? Exit::Front : Exit::None;
+  for (Exit side : {Exit::Left, Exit::Right, Exit::Back, Exit::Front}) {
+    if (tag == arrowTag(side)) return side;
+  }
+  return Exit::None;
 }
 
 }  // namespace VYR2

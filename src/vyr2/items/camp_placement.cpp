@@ -71,12 +71,16 @@ std::string objectionToCamp() {
   return {};
 }
 
-void placeCamp() {
+void addCampAtPlayer() {
   SimpleBaseCampData row = siteOfPlayer();
   row.baseCamp = pitchCamp(row);
   row.pin = pinCamp();
   GameManager::simpleBaseCamps.push_back(row);
   renumberAndStore();
+}
+
+void placeCamp() {
+  addCampAtPlayer();
   ItemManager::UseToolItem(ItemList::SmallBaseCamp, 1);
   GameManager::sbcOnBuggy = false;
 }

@@ -12,6 +12,8 @@ bool buggyIsAtHand();
 // Why no camp can be placed here and now; empty if one can.
 std::string objectionToCamp();
 void placeCamp();
+// Sets one down at the player, with no item spent and no file saved.
+void addCampAtPlayer();
 void loadCamp(SimpleBaseCampController& camp);
 
 }  // namespace VYR2

@@ -23,6 +23,8 @@ class OctpusBigController : public EnemySpecies {
 
   // Counts a little one's death.
   void countKill();
+  // Brings her out in the current area, whatever the count.
+  void emerge();
   // Places her just outside the edge of `area` that is nearer to the player.
   void AreaChange();
 
@@ -33,7 +35,6 @@ class OctpusBigController : public EnemySpecies {
 
  private:
   // octpus_big_visits.cpp
-  void emerge();
   void playFirstEncounter();
   void followPlayer();
   void endVisit();

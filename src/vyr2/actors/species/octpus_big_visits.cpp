@@ -70,9 +70,7 @@ void OctpusBigController::onEnable() {
 void OctpusBigController::countKill() {
   using enum EventFlagList;
   if (!EventManager::CheckFlag(BIG_OCTOPUS_COUNT) || EventManager::CheckFlag(KILL_BIG_OCTOPUS)) return;
-  if (++GameManager::octpusBig_EmergenceCount < Default::octpusBigCount) return;
-  emerge();
-  if (!EventManager::CheckFlag(FIND_ANIK)) EventFlag::Write(DEAD_ANIK, true);
+  if (++GameManager::octpusBig_EmergenceCount >= Default::octpusBigCount) emerge();
 }
 
 void OctpusBigController::emerge() {
@@ -90,6 +88,7 @@ void OctpusBigController::emerge() {
     state = State::SetPosition;
   }
   GameManager::octpusBig_EmergenceFlag = true;
+  if (!EventManager::CheckFlag(EventFlagList::FIND_ANIK)) EventFlag::Write(EventFlagList::DEAD_ANIK, true);
 }
 
 void OctpusBigController::playFirstEncounter() {
