@@ -5,6 +5,7 @@
 #include "scenes/vyr2/actors/player_combat.h"
 #include "scenes/vyr2/core/hud.h"
 #include "scenes/vyr2/core/world.h"
+#include "scenes/vyr2/debug_panel.h"
 #include "scenes/vyr2/items/base_camp.h"
 #include "scenes/vyr2/items/pick_up_log.h"
 #include "vyr2/core/area_controller.h"
@@ -28,6 +29,7 @@ void buildMainScene() {
   buildCampWindows();
   buildPickUpLog();
   wireHud(scene);
+  buildDebugPanel(scene);
 }
 
 }  // namespace VYR2
