@@ -73,7 +73,7 @@ void buildFacilityScene() {
   buildFade();
   buildRoom();
 
-  Object& canvas = ui::canvas("Canvas", ui::depth::hud);
+  Object& canvas = ui::canvas("FacilityCanvas", ui::depth::hud);
   Object& window = ui::panel(canvas, "Window", {{105, 0}, facilityWindowSize});
   buildTabBar(window);
   const Ref<characterset> facility = Scene::create("characterset").add<characterset>();

@@ -1,0 +1,204 @@
+
+#include "platform/io/preferences.h"
+#include "platform/ui/image.h"
+#include "vyr1/items/item_log.h"
+#include "vyr1/items/item_radar.h"
+#include "vyr1/items/pick_up.h"
+#include "vyr1/items/stocked_game.h"
+#include "vyr1/items/vein.h"
+#include "vyr1/items/weapon_button.h"
+
+namespace VYR1 {
+namespace {
+
+// In "main_a1" a star leaf grows at x 17 and a vein stands at x 12.
+constexpr float leafX = 17, veinX = 12;
+constexpr const char* leafName = "item_a1_lf3";
+constexpr const char* dig = "pickelBtnDown";
+
+int dugPieces() {
+  return itemlist::of(ItemId::Ore).Istock + itemlist::of(ItemId::Stone).Istock + itemlist::of(ItemId::EnergyStoneS).Istock;
+}
+
+void takeLeaf(StockedGame& game) {
+  game.standIn("main_a1", leafX - 2);
+  game.walkTo(leafX);
+  ASSERT_TRUE(game.waitFor([] { return !Scene::find(leafName); }, 70));
+}
+
+TEST(Gathering, TakesASecondOfStandingStill) {
+  StockedGame game;
+  game.standIn("main_a1", leafX - 2);
+  game.walkTo(leafX + 2);
+  game.wait(70);
+  EXPECT_FALSE(itemlist::held(ItemId::StarLeaf));
+
+  game.walkTo(leafX);
+  ASSERT_TRUE(game.waitFor([] { return item::itemp == item::framesToCollect - 1; }, 70));
+  EXPECT_FALSE(itemlist::held(ItemId::StarLeaf));
+  game.wait(12);
+  EXPECT_EQ(game.saved(ItemId::StarLeaf), std::pair(1, 0));
+  EXPECT_TRUE(game.shows("Star leaf"));
+  EXPECT_EQ(item::itemp, 0);
+  game.waitSeconds(2.3f);
+  EXPECT_FALSE(game.shows("Star leaf"));
+}
+
+TEST(Gathering, ARefusedPickUpStays) {
+  const std::pair<std::vector<Stock>, std::string> cases[] = {
+      {{{ItemId::Ore, 60}}, "Bag weight is full"},
+      {StockedGame::twelveKindsWithout(ItemId::StarLeaf), "Item type of bag is full"}};
+  StockedGame game;
+  for (const auto& [stocks, reason] : cases) {
+    game.stock(stocks);
+    game.standIn("main_a1", leafX);
+    EXPECT_TRUE(game.waitFor([&] { return game.shows(reason); }, 90)) << reason;
+    EXPECT_TRUE(Scene::find(leafName));
+    EXPECT_FALSE(itemlist::held(ItemId::StarLeaf));
+  }
+  game.stock(StockedGame::twelveKindsWithout(ItemId::Ore));
+  takeLeaf(game);
+  EXPECT_EQ(game.saved(ItemId::StarLeaf).first, 2);
+}
+
+TEST(Gathering, APickUpComesBackAfterFiveMinutesOutsideWindows) {
+  StockedGame game;
+  takeLeaf(game);
+  game.walkTo(leafX + 2);
+  game.tap("menubtn");
+  game.waitSeconds(30);
+  game.tap("menubtn");
+  game.skipClock(295);
+  game.wait(2);
+  EXPECT_FALSE(Scene::find(leafName));
+  game.waitSeconds(7);
+  EXPECT_TRUE(Scene::find(leafName));
+}
+
+TEST(Gathering, ClocksAndDigsLastAcrossLaunches) {
+  inOwnProcess([] {
+    StockedGame game;
+    takeLeaf(game);
+    game.walkTo(veinX);
+    game.hold(dig, 250);
+    game.quit();
+  });
+  for (const double elapsed : {240, 330}) {
+    inOwnProcess([elapsed] {
+      StockedGame game({.english = true, .elapsed = elapsed});
+      game.standIn("main_a1", veinX);
+      EXPECT_EQ(bool(Scene::find(leafName)), elapsed > 300);
+      EXPECT_EQ(game.control(dig).has_value(), elapsed > 300);
+      EXPECT_EQ(Preferences::getInt("hori_a1_Vo1"), elapsed > 300 ? 4 : 0);
+    });
+  }
+}
+
+TEST(Digging, GivesOneItemASecondUntilTheVeinIsOut) {
+  StockedGame game;
+  game.standIn("main_a1", veinX - 1);
+  game.hold(dig, 55);
+  game.hold(dig, 55);
+  EXPECT_EQ(dugPieces(), 0);
+  game.hold(dig, 65);
+  EXPECT_EQ(dugPieces(), 1);
+  EXPECT_EQ(move::instance->object().x(), veinX - 1);
+
+  game.standIn("main_a1", veinX - 1);
+  game.hold(dig, 200);
+  EXPECT_EQ(dugPieces(), 4);
+  game.skipClock(600);
+  game.wait(30);
+  EXPECT_FALSE(game.control(dig)) << "it grows back only at a later visit";
+}
+
+TEST(Digging, ASmallCrystalFadesAndIsMadeAnew) {
+  StockedGame game;
+  game.standIn("main_b1", 45);
+  game.hold(dig, 122);
+  game.wait(25);
+  EXPECT_EQ(dugPieces(), 2);
+  EXPECT_FALSE(Scene::find("item_b1_Vs1"));
+  game.skipClock(300);
+  game.wait(30);
+  game.hold(dig, 122);
+  EXPECT_EQ(dugPieces(), 4);
+}
+
+TEST(Digging, ARefusedItemDropsAtTheFeet) {
+  StockedGame game;
+  game.stock({{ItemId::Fiber, 60}});
+  game.standIn("main_a1", veinX);
+  Scene::find<koumyaku>("a1_Vo1")->getitem = {{ItemId::Ore, 100}};
+  game.hold(dig, 170);
+  EXPECT_TRUE(game.shows("Bag weight is full"));
+  EXPECT_EQ(Scene::find("Ore(Clone)")->position(), move::instance->object().position() - Vec3(0, 0.5f));
+
+  Inventory::itemupdate(ItemId::Fiber, Inventory::Change::RemoveAll);
+  game.wait(70);
+  EXPECT_EQ(game.saved(ItemId::Ore).first, 2);
+}
+
+TEST(Digging, RollsFallIntoTheRowsInOrder) {
+  koumyaku vein;
+  vein.getitem = {{ItemId::Ore, 50}, {ItemId::Fiber, 0}, {ItemId::Stone, 30}};
+  EXPECT_EQ(vein.itemFor(50), ItemId::Ore);
+  EXPECT_EQ(vein.itemFor(51), ItemId::Stone);
+  EXPECT_EQ(vein.itemFor(80), ItemId::Stone);
+  EXPECT_EQ(vein.itemFor(81), std::nullopt);
+}
+
+TEST(Gathering, ABodyComesWithItsRecordOnceAGame) {
+  StockedGame game;
+  game.standIn("main_a9", 46);
+  game.tap("getItaiBtnDown");
+  game.wait(5);
+  EXPECT_EQ(game.saved(ItemId::Body).first, 1);
+  EXPECT_EQ(game.saved(ItemId::KirRecord).first, 1);
+  EXPECT_EQ(SaveData::GetList<std::string>("KEY_GETLIST"), (std::vector<std::string>{"shitai,main_a9", "tanmatsu,main_a9"}));
+  EXPECT_TRUE(playerHeld()) << "the record is open";
+  game.loadScene("main_a9");
+  game.wait(2);
+  EXPECT_FALSE(Scene::find("shitai") || Scene::find("tanmatsu"));
+}
+
+TEST(Gathering, TheGunWaitsOnTheTabAndIsGoneFromTheField) {
+  StockedGame game;
+  game.standIn("main_d8", -4);
+  ASSERT_TRUE(game.waitFor([] { return itemlist::held(ItemId::Gun); }, 90));
+  EXPECT_EQ(weaponbtn::mode, weaponbtn::Weapon::Knife);
+  EXPECT_FALSE(game.control("weapon1"));
+  game.tap("tab");
+  game.wait(8);
+  EXPECT_FALSE(game.control("weapon3"));
+  game.tap("weapon1");
+
+  game.standIn("main_d8", -4);
+  EXPECT_FALSE(Scene::find("gun"));
+  EXPECT_EQ(weaponbtn::mode, weaponbtn::Weapon::Gun);
+}
+
+TEST(Gathering, TheRadarShowsTheTargetsDrops) {
+  StockedGame game;
+  game.standIn("main_a4", 39);
+  EXPECT_FALSE(Scene::find("Scope"));
+  ASSERT_TRUE(game.waitFor([] { return itemRadar::rader; }, 90));
+  game.standIn("main_a2", 16);
+  const Ref<itemRadar> radar = Scene::find<itemRadar>();
+  EXPECT_TRUE(radar->display->active());
+  EXPECT_EQ(radar->obj[0]->picture, itemlist::icon(ItemId::StarLeaf));
+  EXPECT_EQ(radar->obj[1]->picture, itemlist::icon(ItemId::EnergyStoneS));
+}
+
+TEST(Gathering, FiveLinesShowAtOnceAndTheRestWait) {
+  StockedGame game;
+  game.standIn("main_a1", -4);
+  for (int i = 0; i < 6; ++i) itemlog::itemstring(ItemId::Ore, Scene::create("source"));
+  game.wait(60);
+  EXPECT_EQ(itemlist::of(ItemId::Ore).Istock, 5);
+  game.waitSeconds(1.5f);
+  EXPECT_EQ(itemlist::of(ItemId::Ore).Istock, 6);
+}
+
+}  // namespace
+}  // namespace VYR1
