@@ -40,7 +40,8 @@ TEST(Episode1PanelOff, LeavesNoTrace) {
 }
 
 TEST_F(Episode1Panel, GivesItemsAndSetsLevels) {
-  game.tapEach({"drop_itemlist", "バッテリーパック小", "itemnumMinus", "itemnumPlus", "addItem", "addProcessingMaterials"});
+  game.tapEach({"drop_itemlist", "バッテリーパック小", "itemnumMinus", "itemnumPlus", "addItem",
+                "addProcessingMaterials"});
   EXPECT_EQ(game.saved(ItemId::BatteryPackS).first, 2);
   EXPECT_EQ(game.saved(ItemId::RedJelly).second, 4);
   typeInto("itemnum", "x");
@@ -56,7 +57,8 @@ TEST_F(Episode1Panel, GivesItemsAndSetsLevels) {
 TEST_F(Episode1Panel, AbsurdNumbersCrashNothing) {
   for (const char* number : {"99999", "-9999"}) {
     for (const char* field : {"itemnum", "batterylevel", "lifelevel", "knifelevel"}) typeInto(field, number);
-    game.tapEach({"addItem", "batterylevelSet", "lifelevelSet", "knifelevelSet", "debugClose", "menubtn", "act2"});
+    game.tapEach(
+        {"addItem", "batterylevelSet", "lifelevelSet", "knifelevelSet", "debugClose", "menubtn", "act2"});
     game.draw();
     game.enterFacility(characterset::Mode::Upgrade);
     game.draw();
@@ -79,7 +81,8 @@ TEST_F(Episode1Panel, WarpsToEveryEndThatItOffers) {
       game.wait(15);
       ASSERT_EQ(Scene::name(), area->name);
       const float x = move::instance->object().x();
-      EXPECT_TRUE(x > area->endX(Facing::Left) && x < area->endX(Facing::Right)) << area->name << " " << button;
+      EXPECT_TRUE(x > area->endX(Facing::Left) && x < area->endX(Facing::Right))
+          << area->name << " " << button;
       game.tapEach({"debugOpen"});
     }
   }

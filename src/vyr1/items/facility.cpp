@@ -7,11 +7,6 @@
 #include "vyr1/world/player.h"
 
 namespace VYR1 {
-namespace {
-
-constexpr float fadeStep = 0.1f;
-
-}  // namespace
 
 void characterset::start() {
   MainSoundScript::setMusic(MainSoundScript::Ship);

@@ -17,7 +17,8 @@ constexpr const char* leafName = "item_a1_lf3";
 constexpr const char* dig = "pickelBtnDown";
 
 int dugPieces() {
-  return itemlist::of(ItemId::Ore).Istock + itemlist::of(ItemId::Stone).Istock + itemlist::of(ItemId::EnergyStoneS).Istock;
+  return itemlist::of(ItemId::Ore).Istock + itemlist::of(ItemId::Stone).Istock +
+         itemlist::of(ItemId::EnergyStoneS).Istock;
 }
 
 void takeLeaf(StockedGame& game) {
@@ -155,7 +156,8 @@ TEST(Gathering, ABodyComesWithItsRecordOnceAGame) {
   game.wait(5);
   EXPECT_EQ(game.saved(ItemId::Body).first, 1);
   EXPECT_EQ(game.saved(ItemId::KirRecord).first, 1);
-  EXPECT_EQ(SaveData::GetList<std::string>("KEY_GETLIST"), (std::vector<std::string>{"shitai,main_a9", "tanmatsu,main_a9"}));
+  EXPECT_EQ(SaveData::GetList<std::string>("KEY_GETLIST"),
+            (std::vector<std::string>{"shitai,main_a9", "tanmatsu,main_a9"}));
   EXPECT_TRUE(playerHeld()) << "the record is open";
   game.loadScene("main_a9");
   game.wait(2);

@@ -15,7 +15,8 @@ void openBag(StockedGame& game, const std::vector<Stock>& stocks) {
 
 TEST(ItemTable, TakesOnlyTheCountsFromASave) {
   StockedGame game({.english = false});
-  SaveData::SetString("KEY_ITEMLIST", R"({"target":[{"name":"Ore","id":7,"weight":0,"Istock":2,"Sstock":-5}]})");
+  SaveData::SetString("KEY_ITEMLIST",
+                      R"({"target":[{"name":"Ore","id":7,"weight":0,"Istock":2,"Sstock":-5}]})");
   for (int visit = 0; visit < 2; ++visit) game.standIn("main_a1", -4);
   ASSERT_EQ(itemlist::item.size(), 24u);
   ASSERT_EQ(Inventory::Invent.size(), 2u);

@@ -13,12 +13,14 @@ namespace {
 std::vector<int> totals() {
   std::vector<int> all;
   for (const itemdata& record : SaveData::GetList<itemdata>("KEY_ITEMLIST")) all.push_back(record.have());
-  for (const Recipe& recipe : Recipe::all()) all[int(recipe.sozaiID)] += recipe.use * std::exchange(all[int(recipe.id)], 0);
+  for (const Recipe& recipe : Recipe::all())
+    all[int(recipe.sozaiID)] += recipe.use * std::exchange(all[int(recipe.id)], 0);
   return all;
 }
 
 void expectWithinLimits() {
-  for (const itemdata& record : itemlist::item) ASSERT_TRUE(record.Istock >= 0 && record.Sstock >= 0) << record.name;
+  for (const itemdata& record : itemlist::item)
+    ASSERT_TRUE(record.Istock >= 0 && record.Sstock >= 0) << record.name;
   ASSERT_LE(itemlist::bagWeight(), mainstatus::MAXWeight);
   ASSERT_LE(itemlist::bagKinds(), mainstatus::bagCells);
 }
@@ -29,7 +31,9 @@ class RandomMoves : public testing::TestWithParam<uint64_t> {
   void tapAround(StockedGame& game, int taps, const std::set<std::string>& exits) {
     for (int i = 0; i < taps && !HasFailure(); ++i) {
       std::vector<VisibleControl> controls = game.look().controls;
-      std::erase_if(controls, [&](const auto& control) { return !isItemControl(*control.object) || exits.contains(control.name); });
+      std::erase_if(controls, [&](const auto& control) {
+        return !isItemControl(*control.object) || exits.contains(control.name);
+      });
       if (controls.empty()) {
         game.wait(10);
         continue;
@@ -40,7 +44,8 @@ class RandomMoves : public testing::TestWithParam<uint64_t> {
   }
 
   static bool isItemControl(const Object& control) {
-    return control.isWithin(*Scene::find(Scene::name() == characterset::sceneName ? "FacilityCanvas" : "MainCanvas"));
+    return control.isWithin(
+        *Scene::find(Scene::name() == characterset::sceneName ? "FacilityCanvas" : "MainCanvas"));
   }
 
   RandomSource random{GetParam()};
@@ -51,7 +56,8 @@ TEST_P(RandomMoves, LoseAndInventNothing) {
   inOwnProcess([&] {
     StockedGame game;
     std::vector<Stock> stocks;
-    for (int id = 0; id <= int(ItemId::RedDrink); ++id) stocks.push_back({ItemId(id), id < 11 ? 2 : 0, random.range(1, 20)});
+    for (int id = 0; id <= int(ItemId::RedDrink); ++id)
+      stocks.push_back({ItemId(id), id < 11 ? 2 : 0, random.range(1, 20)});
     game.stock(stocks);
     const std::vector<int> before = totals();
 
