@@ -53,7 +53,7 @@ void buildMaterial(Object& panel, kakou& rules) {
                               .align = Align::Left})
                  ->object();
   rules.t6->setActive(false);
-  rules.arrows = ui::image(well, "yaji", "ui/hud_glyphs#right", {{184, -44}, {28, 28}}, ui::mint)->object();
+  rules.arrows = ui::image(panel, "yaji", "ui/hud_glyphs#right", {{12, 70}, {26, 26}}, ui::mint)->object();
   rules.arrows->setActive(false);
 }
 

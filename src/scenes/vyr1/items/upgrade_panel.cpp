@@ -118,7 +118,7 @@ void buildResult(Object& canvas, Ref<kyoka> rules) {
   Object& window = ui::modalPanel(canvas, "popupWindow", {640, 440});
   rules->popupWindow = window;
   rules->kindText = ui::heading(window, "", "ui/hud_glyphs#upgrade");
-  ui::image(window, "Rays", "ui/rays", {{96, 74}, {200, 200}}, ui::mint);
+  ui::image(window, "Rays", "ui/rays", {{96, 74}, {200, 200}}, ui::mint.withAlpha(0.4f));
   ui::label(window, {.at = {-150, 66}, .text = "LV", .fontSize = 24, .color = ui::teal, .bold = true});
   rules->levelBefore = ui::label(window, {.at = {-96, 74}, .fontSize = 48, .color = ui::teal, .bold = true});
   ui::image(window, "Arrow", "ui/hud_glyphs#right", {{-14, 74}, {36, 36}}, ui::teal);
