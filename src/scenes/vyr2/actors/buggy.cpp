@@ -8,6 +8,7 @@
 #include "scenes/kit/ui.h"
 #include "scenes/vyr2/actors/shots.h"
 #include "scenes/vyr2/core/main_scene.h"
+#include "scenes/vyr2/items/item_look.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/sorting_order.h"
 #include "vyr2/core/default.h"
@@ -82,13 +83,12 @@ void addGauges(BuggyController& buggy) {
 
 // The named button, with the charge button beside it.
 Ref<Animator> addPrompt(Ref<BuggyController> buggy, const std::string& name, std::string text, Action onClick) {
-  Object& canvas = ui::worldCanvas(buggy->object(), name + "Prompt", {0, 2.2f}, SortingOrder::overhead + 1);
-  Object& buttons = ui::node(canvas, "Buttons");
+  const auto [buttons, animator] = addFieldButtons(buggy->object(), name + "Prompt", 2.2f, 220, "vyr2/ride_buttons");
   ui::button(buttons, name, {.at = {-42, 0}, .size = {136, 72}, .text = std::move(text)}, std::move(onClick));
   ui::button(buttons, "BatteryChargeButton",
              {.at = {72, 0}, .size = {76, 72}, .text = tr("充電", "Charge"), .icon = "ui/glyphs#battery", .fontSize = 16},
              bind(buggy, &BuggyController::BatteryChargeButton));
-  return canvas.add<Animator>("vyr2/prompt");
+  return animator;
 }
 
 std::vector<BuggyAndMaguma> magmaFields(const MainScene& scene) {

@@ -4,6 +4,7 @@
 #include "scenes/kit/stagecraft.h"
 #include "scenes/kit/ui.h"
 #include "scenes/vyr2/actors/shots.h"
+#include "scenes/vyr2/items/item_look.h"
 #include "vyr2/actors/sorting_order.h"
 #include "vyr2/actors/species/chip_controller.h"
 #include "vyr2/actors/species/jellyfish_controller.h"
@@ -66,12 +67,14 @@ Object& addFumes(Object& vent) {
 
 // It hangs above the buggy's buttons, which can be out at the same time.
 Ref<Animator> addPickaxeButton(Ref<PoisonGasController> vent) {
-  Object& canvas = ui::worldCanvas(vent->object(), "Prompt", {0, 4.3f}, SortingOrder::overhead);
-  const Ref<Button> button =
-      ui::button(ui::node(canvas, "Buttons"), "PickelButtonDown", {.size = {88, 80}, .icon = "items/pickaxe"});
+  constexpr Vec2 size{112, 96};
+  const auto [buttons, animator] = addFieldButtons(vent->object(), "Prompt", 4.3f, size.x);
+  const Ref<Button> button = ui::button(buttons, "PickelButtonDown", {.size = size});
+  ui::image(button->object(), "Pickaxe", iconOf(ItemList::Pickel), {{0, 13}, {50, 50}});
+  ui::label(button->object(), {.at = {0, -25}, .text = tr("壊す", "Break"), .fontSize = 18, .bold = true});
   button->onHold = bind(vent, &PoisonGasController::PickelButtonDown);
   button->onUp = bind(vent, &PoisonGasController::PickelButtonUp);
-  return canvas.add<Animator>("vyr2/prompt");
+  return animator;
 }
 
 void addGas(EnemyController& creature) {

@@ -69,7 +69,7 @@ Ref<WeaponManager> buildWeaponTab() {
   Object& tab = ui::node(rail, "WeaponTab");
   rail.turned = tab.turned = true;
   const Ref<WeaponManager> manager = tab.add<WeaponManager>();
-  const Ref<Button> handle = ui::button(tab, "OpenButton", {.at = {-62, 0}, .size = {76, 76}},
+  const Ref<Button> handle = ui::button(tab, "WeaponTabHandle", {.at = {-62, 0}, .size = {76, 76}},
                                         bind(tab.add<WeaponTab>(), &WeaponTab::OpenButton));
   manager->selectedIcon = ui::image(handle->object(), "Icon", {}, {.size = {54, 54}});
   Vec2 at{68, 0};

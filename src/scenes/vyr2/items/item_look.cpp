@@ -27,11 +27,11 @@ class KeepInView : public Component {
 
 Picture iconOf(ItemList kind) { return ItemManager::GetItemDataBase(kind).itemSprite; }
 
-FieldButtons addFieldButtons(Object& owner, std::string name, float height, float width) {
+FieldButtons addFieldButtons(Object& owner, std::string name, float height, float width, std::string_view controller) {
   constexpr float margin = 32;
   Object& canvas = ui::worldCanvas(owner, std::move(name), {0, height}, Sorting::signs + 2);
   canvas.add<KeepInView>((width / 2 + margin) / pixelsPerUnit);
-  return {ui::node(canvas, "buttons"), canvas.add<Animator>("vyr2/items/field_buttons")};
+  return {ui::node(canvas, "buttons"), canvas.add<Animator>(controller)};
 }
 
 void buildMoverControls(Object& parent, ui::Box box, Ref<ItemMover> mover) {

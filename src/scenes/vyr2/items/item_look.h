@@ -20,7 +20,7 @@ struct FieldButtons {
   Ref<Animator> animator;
 };
 // A place for buttons that rise over a field object, `height` units above it. They keep inside the view.
-FieldButtons addFieldButtons(Object& owner, std::string name, float height, float width);
+FieldButtons addFieldButtons(Object& owner, std::string name, float height, float width, std::string_view controller = "vyr2/items/field_buttons");
 
 // The detail pane, the count picker and the move button of an item mover, in one column.
 void buildMoverControls(Object& parent, ui::Box box, Ref<ItemMover> mover);

@@ -1,0 +1,112 @@
+#include "vyr2/actors/arena.h"
+#include "vyr2/core/life_manager.h"
+#include "vyr2/core/map_manager.h"
+#include "vyr2/core/vyr2_debug.h"
+#include "vyr2/items/item_manager.h"
+#include "vyr2/story/device_controller.h"
+
+namespace VYR2 {
+namespace {
+
+class Buggy : public testing::Test {
+ protected:
+  void ride(AreaList area = AreaList::NormalArea1, std::optional<float> x = {}) {
+    game.enterEmpty(area, x);
+    game.fetchBuggy();
+    game.board();
+    ASSERT_TRUE(GameManager::playerIsRiding());
+  }
+
+  Arena game;
+};
+
+TEST_F(Buggy, CarriesThePlayerToTheNextAreaAndIsPinnedWhereHeLeavesIt) {
+  ride();
+  EXPECT_TRUE(DeviceController::CheckGoalClear(ClearConditionList::RideBuggy));
+  const float start = Arena::playerX();
+  game.press({1000, 400});
+  game.wait(9);
+  EXPECT_NEAR(Arena::playerX() - start, 2, 0.01f);
+  game.release();
+
+  ASSERT_TRUE(game.goTo(AreaList::NormalArea2));
+  game.clearCreatures();
+  game.wait(50);
+  EXPECT_FALSE(game.control("GetOffButton"));
+  game.getOff();
+  const SaveBuggyStatus& parked = GameManager::saveBuggyStatus;
+  EXPECT_TRUE(game.player().object().active());
+  EXPECT_NEAR(game.player().object().y(), game.plan().standing(0).y, 0.001f);
+  EXPECT_EQ(parked.area, AreaList::NormalArea2);
+  EXPECT_EQ(parked.pinPosition, Vec2(GameManager::mapManager->mapX, GameManager::mapManager->mapY - 2));
+  const Ref<Object> pin = parked.pin;
+  EXPECT_TRUE(pin);
+  game.board();
+  EXPECT_FALSE(pin);
+}
+
+TEST_F(Buggy, SetsThePlayerDownWhenEmptyAndAsksForAPack) {
+  ride();
+  VYR2Debug::batteryUseMode = true;
+  GameManager::buggyBattery = 1;
+  game.waitSeconds(2.8f);
+  EXPECT_TRUE(GameManager::playerIsRiding());
+  game.waitSeconds(0.3f);
+  EXPECT_FALSE(GameManager::playerIsRiding());
+
+  game.board();
+  EXPECT_TRUE(game.shows("乗車できません"));
+  game.tapWhenShown("YesButtonPush");
+  game.tapWhenShown("BatteryChargeButton");
+  EXPECT_TRUE(game.shows("バッテリーが足りません"));
+  game.tapWhenShown("YesButtonPush");
+  ItemManager::AddBagItem(ItemList::BatteryPackS, 1);
+  game.tapWhenShown("BatteryChargeButton");
+  EXPECT_EQ(GameManager::gameState, GameState::MenuOpen);
+}
+
+TEST_F(Buggy, DrainsNothingAtTheBase) {
+  ride(AreaList::BaseCamp, -15);
+  VYR2Debug::batteryUseMode = true;
+  game.waitSeconds(7);
+  EXPECT_EQ(GameManager::buggyBattery, 60);
+}
+
+TEST_F(Buggy, OffersGettingOffAtOnceAfterAHitAndThrowsOffTheDead) {
+  ride();
+  LifeManager::DamageLife(1);
+  game.wait(12);
+  EXPECT_TRUE(game.control("GetOffButton"));
+  LifeManager::DamageLife(9999);
+  game.wait(2);
+  EXPECT_EQ(GameManager::gameState, GameState::GameOver);
+  EXPECT_TRUE(game.player().object().active());
+}
+
+TEST_F(Buggy, CrossesMagmaOnlyOnceUpgraded) {
+  const AreaPlan& area = planOf(AreaList::VolcanoArea3);
+  const float magma = area.xOfCell(*area.magmaCell);
+  ride(area.area, magma + 8);
+  EXPECT_FALSE(game.walkTo(magma - 6));
+  EXPECT_GT(Arena::playerX(), magma + 1.9f);
+
+  GameManager::buggyLevel = 2;
+  EXPECT_TRUE(game.walkTo(magma - 6));
+  game.getOff();
+  EXPECT_FALSE(game.walkTo(magma + 6));
+  EXPECT_LT(Arena::playerX(), magma - 1.8f);
+}
+
+TEST_F(Buggy, IsBroughtBackFromBehindMagmaAfterAGameOver) {
+  ride(AreaList::VolcanoArea4);
+  game.getOff();
+  game.buggy().CheckPosition();
+  const AreaPlan& home = planOf(AreaList::VolcanoArea3);
+  EXPECT_EQ(GameManager::saveBuggyStatus.area, home.area);
+  EXPECT_NEAR(game.buggy().object().x(), home.xOfCell(*home.magmaCell) + 4, 0.001f);
+  EXPECT_NEAR(game.buggy().object().y(), home.origin.y - 2.24f, 0.001f);
+  EXPECT_EQ(GameManager::saveBuggyStatus.pinPosition, (Vec2{55, 46}));
+}
+
+}  // namespace
+}  // namespace VYR2
