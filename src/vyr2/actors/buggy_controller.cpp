@@ -2,10 +2,10 @@
 #include "vyr2/actors/buggy_controller.h"
 
 #include "common/language.h"
+#include "common/sliding_button.h"
 #include "platform/ui/slider.h"
 #include "vyr2/actors/encounter.h"
 #include "vyr2/actors/player_attack_range.h"
-#include "vyr2/actors/prompt.h"
 #include "vyr2/actors/yelena_controller.h"
 #include "vyr2/core/dialog_window.h"
 #include "vyr2/core/map_manager.h"
@@ -158,12 +158,14 @@ void BuggyController::onContactExit(Object& other) {
 void BuggyController::offerRide() {
   GameManager::buggyContactFlag = true;
   const std::string& wanted = buttonVariants[static_cast<int>(buttonState)];
-  for (const std::string& variant : buttonVariants) showPrompt(*buttonAnimation, variant == wanted, variant);
+  for (const std::string& variant : buttonVariants) {
+    variant == wanted ? slideIn(*buttonAnimation, variant) : slideOut(*buttonAnimation, variant);
+  }
 }
 
 void BuggyController::HideButton() {
   GameManager::buggyContactFlag = false;
-  for (const std::string& variant : buttonVariants) showPrompt(*buttonAnimation, false, variant);
+  for (const std::string& variant : buttonVariants) slideOut(*buttonAnimation, variant);
 }
 
 void BuggyController::stopAt(const StopPoint& stop) {

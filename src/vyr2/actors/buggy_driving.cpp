@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "common/language.h"
+#include "common/sliding_button.h"
 #include "common/system_script.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/clock.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/slider.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/encounter.h"
-#include "vyr2/actors/prompt.h"
 #include "vyr2/core/dialog_window.h"
 #include "vyr2/core/game_over_manager.h"
 #include "vyr2/core/menu_manager.h"
@@ -42,7 +42,7 @@ void BuggyController::update() {
   } else if (GameManager::playerIsRiding()) {
     ride();
   }
-  showPrompt(*getOffButtonAnimation, getOffTime >= stepsBeforeGetOff);
+  getOffTime >= stepsBeforeGetOff ? slideIn(*getOffButtonAnimation) : slideOut(*getOffButtonAnimation);
   countDownTransferWait();
   const bool throwsOff = GameManager::buggyBattery <= 0 || GameManager::gameState == GameState::GameOver;
   if (GameManager::playerIsRiding() && throwsOff) GetOffButton();

@@ -1,9 +1,9 @@
 #include "vyr2/actors/species/poison_gas_controller.h"
 
+#include "common/sliding_button.h"
 #include "platform/motion/particles.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/encounter.h"
-#include "vyr2/actors/prompt.h"
 #include "vyr2/core/se_controller.h"
 
 namespace VYR2 {
@@ -34,7 +34,7 @@ void PoisonGasController::onContactStay(Object& other) {
   if (enemyController->dead()) return;
   if (GameManager::playerIsRiding()) buggyTrigger = true;
   if (!canHack(other)) return;
-  showPrompt(*buttonAnimation, true);
+  slideIn(*buttonAnimation);
   if (GameManager::playerIsRiding()) return;
   posionGasDamageAction = bind(enemyController, &EnemyController::DamageLife, pickaxeDamage);
 }
@@ -50,8 +50,8 @@ void PoisonGasController::step() {
 void PoisonGasController::HideButton() {
   gageValue = 0;
   buggyTrigger = false;
-  if (buttonAnimation->getBool("inflag")) posionGasDamageAction = {};
-  showPrompt(*buttonAnimation, false);
+  if (isIn(*buttonAnimation)) posionGasDamageAction = {};
+  slideOut(*buttonAnimation);
 }
 
 void PoisonGasController::PickelButtonDown() {
