@@ -1,0 +1,11 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "app/harness.h"
+
+// The one app of this process, on a data folder that is removed at exit.
+Harness& benchGame();
+
+// Reports how many times faster than real time the steps ran; one iteration is one step.
+void reportRealTimeFactor(benchmark::State& state);
