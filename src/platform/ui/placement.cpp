@@ -42,6 +42,7 @@ bool covers(const Control& control, const Placement& placement, Vec2 screen) {
   const Rect box = control.object().rect();
   if (box.w <= 0 || box.h <= 0 || !placement.clip.contains(screen)) return false;
   const Vec2 size = box.size() + Vec2{2, 2} * control.margin;
+  if (size.x <= 0 || size.y <= 0) return false;
   return placement.toScreen(Rect::around(box.centre(), size)).contains(screen);
 }
 
