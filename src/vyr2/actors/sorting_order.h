@@ -4,8 +4,8 @@
 namespace VYR2::SortingOrder {
 
 constexpr int shadow = 4;
+constexpr int buggy = 8;  // behind the player
 constexpr int creature = 12;
-constexpr int buggy = 14;
 constexpr int onBuggy = 16;
 constexpr int effect = 20;
 constexpr int overhead = 40;
