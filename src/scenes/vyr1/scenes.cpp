@@ -2,11 +2,18 @@
 
 #include "platform/scene/scene.h"
 #include "scenes/vyr1/items/facility_scene.h"
+#include "scenes/vyr1/story/story_scenes.h"
 #include "vyr1/items/facility.h"
+#include "vyr1/story/ending.h"
+#include "vyr1/story/opening_scene.h"
 
 namespace VYR1 {
 
-void defineScenes() { Scene::define(characterset::sceneName, buildFacilityScene); }
+void defineScenes() {
+  Scene::define(OpeningScene::sceneName, buildOpeningScene);
+  Scene::define(endingScene, buildEndingScene);
+  Scene::define(characterset::sceneName, buildFacilityScene);
+}
 
 void buildServices() {}
 

@@ -1,11 +1,29 @@
 #include "vyr1/world/story_calls.h"
 
+#include "vyr1/story/message.h"
+#include "vyr1/story/set_story.h"
+#include "vyr1/story/terminal.h"
+#include "vyr1/story/tutorial.h"
+#include "vyr1/story/window_closing.h"
+
 namespace VYR1 {
 
-void tellStory(STORYKEY, int) {}
-void tellStoryWithChoice(STORYKEY, int) {}
-void reportGoal(int) {}
-void openOfferedTutorial() {}
-void closeStoryWindows() {}
+void tellStory(STORYKEY key, int messageSet) { SetStory::instance->tell(key, messageSet); }
+
+void tellStoryWithChoice(STORYKEY key, int messageSet) {
+  if (!SetStory::instance->tell(key, messageSet)) return;
+  Message::selectflag = true;
+  SetStory::markTold(key);
+}
+
+void reportGoal(int goal) { tanmatu::instance->setGoalClearedList(goal); }
+
+void openOfferedTutorial() { Tutorial::instance->open(); }
+
+void closeStoryWindows() {
+  dismissDialogs();
+  dismissOwnTerminal();
+  if (Message::instance->showing()) Message::instance->endMessage();
+}
 
 }  // namespace VYR1

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/row_list.h"
 #include "vyr2/story/goal_data_base.h"
-#include "vyr2/story/row_list.h"
 
 namespace VYR2 {
 

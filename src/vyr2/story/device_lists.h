@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyr2/story/row_list.h"
+#include "common/row_list.h"
 
 namespace VYR2 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyr2/story/row_list.h"
+#include "common/row_list.h"
 #include "vyr2/story/tutorial_data_base.h"
 
 namespace VYR2 {

@@ -7,6 +7,7 @@
 #include "scenes/vyr1/items/processing_panel.h"
 #include "scenes/vyr1/items/transfer_windows.h"
 #include "scenes/vyr1/items/upgrade_panel.h"
+#include "scenes/vyr1/story/story_windows.h"
 #include "vyr1/items/facility.h"
 #include "vyr1/items/item_table.h"
 
@@ -81,6 +82,7 @@ void buildFacilityScene() {
   facility->kyoka = buildPanel(window, canvas, "kyoka", buildUpgradePanel);
   facility->kakou = buildPanel(window, canvas, "kakou", buildProcessingPanel);
   facility->souko = buildPanel(window, canvas, "souko", buildWarehouse);
+  buildShipStory();
 }
 
 Object& buildTapGuard(Object& canvas) {

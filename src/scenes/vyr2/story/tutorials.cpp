@@ -3,8 +3,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/motion/animator.h"
 #include "scenes/kit/scenery.h"
+#include "scenes/kit/tutorial_picture.h"
 #include "scenes/vyr2/core/hud_layout.h"
-#include "scenes/vyr2/story/tutorial_picture.h"
 #include "vyr2/core/sound_table.h"
 #include "vyr2/story/tutorial_manager.h"
 #include "vyr2/story/tutorial_window.h"
@@ -24,10 +24,12 @@ void buildPageMark(Object& mark) {
 void addPageBar(Ref<TutorialWindow> window) {
   Object& bar = ui::node(window->object(), "page", {{0, -196}, {}});
   window->page = bar;
-  window->backButton = ui::button(bar, "BackButton", {.at = {-190, 0}, .size = {120, 72}, .icon = hudGlyph("left")},
-                                  bind(window, &TutorialWindow::BackButton));
-  window->nextButton = ui::button(bar, "NextButton", {.at = {190, 0}, .size = {120, 72}, .icon = hudGlyph("right")},
-                                  bind(window, &TutorialWindow::NextButton));
+  window->backButton =
+      ui::button(bar, "BackButton", {.at = {-190, 0}, .size = {120, 72}, .icon = hudGlyph("left")},
+                 bind(window, &TutorialWindow::BackButton));
+  window->nextButton =
+      ui::button(bar, "NextButton", {.at = {190, 0}, .size = {120, 72}, .icon = hudGlyph("right")},
+                 bind(window, &TutorialWindow::NextButton));
   Object& marks = ui::node(bar, "Marks", {{}, {250, 44}});
   marks.add<Layout>(Layout::Kind::Row)->centred = true;
   window->pageMarks = {{"PageMark", buildPageMark}, marks};
@@ -64,8 +66,9 @@ void addTutorialAlert(Object& canvas, Ref<TutorialManager> manager) {
   manager->alertText = ui::label(banner, {.at = {0, 17}, .fontSize = 16, .color = ui::pink});
   manager->alertTitleText = ui::label(banner, {.at = {0, -11}, .fontSize = 24, .bold = true});
 
-  const auto popup = ui::button(canvas, "OpenButton", {fromTopLeft(360, 136), {216, 60}, " ", hudGlyph("book"), 18},
-                                bind(manager, &TutorialManager::OpenButton));
+  const auto popup =
+      ui::button(canvas, "OpenButton", {fromTopLeft(360, 136), {216, 60}, " ", hudGlyph("book"), 18},
+                 bind(manager, &TutorialManager::OpenButton));
   manager->alertPopupText = popup->title;
   manager->alertPopup = popup->object().add<Animator>("vyr2/hud/tutorial_popup");
   popup->object().setActive(false);
@@ -73,7 +76,9 @@ void addTutorialAlert(Object& canvas, Ref<TutorialManager> manager) {
 
 Object& addTutorialBubble(Object& actor, Vec2 at, Ref<TutorialManager> manager) {
   Object& canvas = ui::worldCanvas(actor, "TutorialBubble", at, Sorting::signs);
-  Object& button = ui::tapArea(canvas, "tutorialButton", {{}, {76, 76}}, bind(manager, &TutorialManager::OpenButton))->object();
+  Object& button =
+      ui::tapArea(canvas, "tutorialButton", {{}, {76, 76}}, bind(manager, &TutorialManager::OpenButton))
+          ->object();
   ui::image(button, "Bubble", "ui/hint_bubble", {{}, {84, 84}})->object().add<Animator>("vyr2/hud/bob");
   canvas.setActive(false);
   return canvas;

@@ -1,8 +1,6 @@
-#include "vyr2/story/row_list.h"
+#include "common/row_list.h"
 
 #include "platform/ui/scroll_view.h"
-
-namespace VYR2 {
 
 void RowList::clear() const {
   // They live to the end of the step, and would keep their places in the column until then.
@@ -11,4 +9,3 @@ void RowList::clear() const {
   if (scrollView) scrollView->scrollToTop();
 }
 
-}  // namespace VYR2

@@ -7,9 +7,7 @@ class Image;
 class Label;
 class ScrollView;
 
-namespace VYR2 {
-
-// A line of one of the device's lists; each template fills in the parts that it has.
+// A line of a list; each template fills in the parts that it has.
 class ListRow : public Component {
  public:
   Ref<Label> text, count;
@@ -31,4 +29,3 @@ struct RowList {
   }
 };
 
-}  // namespace VYR2

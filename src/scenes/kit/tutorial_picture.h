@@ -4,8 +4,6 @@
 
 class Content;
 
-namespace VYR2 {
-
 // An empty frame, 520 x 260; gives what `showTutorialPicture` fills.
 Object& addTutorialFrame(Object& parent, Vec2 at);
 
@@ -13,7 +11,8 @@ Object& addTutorialFrame(Object& parent, Vec2 at);
 // from the top left, and is one of:
 //   {art: NAME, scale: 1, mirror: false, tint: "#rrggbb"}
 //   {caption: {ja: …, en: …}}
+//   {slot: ICON}
+//   {button: {ja: …, en: …}}
 //   {gauge: 0.5, tint: "#rrggbb"}
 void showTutorialPicture(Object& frame, const Content& picture);
 
-}  // namespace VYR2

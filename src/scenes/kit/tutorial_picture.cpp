@@ -1,10 +1,8 @@
-#include "scenes/vyr2/story/tutorial_picture.h"
+#include "scenes/kit/tutorial_picture.h"
 
 #include "platform/io/content.h"
 #include "scenes/kit/scenery.h"
 #include "scenes/kit/ui.h"
-
-namespace VYR2 {
 
 namespace {
 
@@ -29,12 +27,25 @@ void addCaption(Object& picture, const Content& piece, Vec2 at) {
   strip.size.x = label->block().size.x * 1.2f + 36;
 }
 
+void addSlot(Object& picture, const Content& piece, Vec2 at) {
+  ui::image(ui::well(picture, "Slot", {at, {68, 68}}), "Icon", piece["slot"].as<std::string>(), {{}, {52, 52}});
+}
+
+// Only the likeness of one.
+void addButton(Object& picture, const Content& piece, Vec2 at) {
+  Object& face = ui::image(picture, "Button", "ui/button", {at, {0, 60}})->object();
+  const auto label = ui::label(face, {.text = piece["button"].as<Text>().get(), .bold = true});
+  face.size.x = label->block().size.x + 56;
+}
+
 void addPiece(Object& picture, const Content& piece) {
-  piece.allowKeys({"art", "caption", "gauge", "at", "scale", "mirror", "tint"});
+  piece.allowKeys({"art", "caption", "slot", "button", "gauge", "at", "scale", "mirror", "tint"});
   const Vec2 point = piece["at"].as<Vec2>();
   const Vec2 at{point.x - frameSize.x / 2, frameSize.y / 2 - point.y};
   if (piece.has("art")) return addArt(picture, piece, at);
   if (piece.has("caption")) return addCaption(picture, piece, at);
+  if (piece.has("slot")) return addSlot(picture, piece, at);
+  if (piece.has("button")) return addButton(picture, piece, at);
   ui::gauge(picture, "Gauge", {at, {170, 20}}, piece["tint"].as<Color>())->setValue(piece["gauge"].as<float>());
 }
 
@@ -56,4 +67,3 @@ void showTutorialPicture(Object& frame, const Content& picture) {
   });
 }
 
-}  // namespace VYR2

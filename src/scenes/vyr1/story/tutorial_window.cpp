@@ -1,0 +1,108 @@
+#include "scenes/vyr1/story/tutorial_window.h"
+
+#include "platform/motion/animator.h"
+#include "scenes/kit/scenery.h"
+#include "scenes/kit/tutorial_picture.h"
+#include "scenes/kit/ui.h"
+#include "vyr1/story/tutorial.h"
+
+namespace VYR1 {
+namespace {
+
+// Over the terminal, from which it may be opened.
+constexpr int depth = ui::depth::window + 8;
+// The player, who may be fighting, decides whether a press on it counts; he knows it by this name.
+constexpr const char* openButton = "btn_tutorial";
+
+struct PageView {
+  Ref<Tutorial> tutorial;
+  Ref<Label> title, body, footnote;
+  Ref<Object> picture;
+  Ref<Button> previous, next;
+
+  void operator()(const TutorialPage& page) const {
+    title->text = page.title.get();
+    body->text = page.body.get();
+    footnote->text = page.footnote.get();
+    showTutorialPicture(*picture, page.picture);
+    // A picture without words has the window to itself.
+    picture->parent()->localPosition.x = body->text.empty() ? 0 : -242;
+    link(*previous, page.previous);
+    link(*next, page.next);
+  }
+
+  void link(Button& button, std::optional<int> page) const {
+    button.object().setActive(page.has_value());
+    if (page) button.onClick = bind(tutorial, &Tutorial::Tutorialshow, *page);
+  }
+};
+
+void addBanner(Tutorial& tutorial, Object& hud) {
+  const auto banner = ui::button(hud, openButton,
+                                 {.at = {82, 184},
+                                  .size = {372, 60},
+                                  .text = " ",
+                                  .icon = "ui/hud_glyphs#book",
+                                  .fontSize = inEnglish() ? 17.f : 19.f});
+  tutorial.alert_text = banner->title;
+  tutorial.alert = banner->object().add<Animator>("vyr2/hud/tutorial_popup");
+  banner->object().setActive(false);
+}
+
+void addPassingTitle(Tutorial& tutorial, Object& hud) {
+  Object& strip = ui::banner(hud, "AlertText", {{0, 76}, {1138, 112}});
+  strip.tint.a = 0;
+  tutorial.AlertText = strip;
+  ui::label(strip, {.at = {0, 34},
+                    .text = tr("チュートリアル", "Tutorial"),
+                    .color = ui::pink,
+                    .bold = true,
+                    .name = "Text (1)"});
+  tutorial.AlertTitle =
+      ui::label(strip, {.at = {0, -14}, .fontSize = inEnglish() ? 42.f : 48.f, .shadow = true});
+}
+
+void addFloatingButton(Tutorial& tutorial, Object& player) {
+  constexpr float height = -0.7f;
+  Object& floater = Scene::create("Tutorialbtn", {player.x(), height});
+  floater.add<TutorialBtn>()->character = player;
+  Object& button =
+      ui::tapArea(ui::worldCanvas(floater, "Canvas", {}, Sorting::signs), openButton, {{}, {76, 76}})
+          ->object();
+  ui::image(button, "Bubble", "ui/hint_bubble", {{}, {84, 84}});
+  floater.setActive(false);
+  tutorial.Tutorialbtn = floater;
+}
+
+}  // namespace
+
+Ref<Tutorial> buildTutorial() {
+  const auto tutorial = ui::canvas("Tutorial", depth).add<Tutorial>();
+  Object& window = ui::modalPanel(tutorial->object(), "TutorialWindow", {1060, 470});
+  ui::closeButton(window, "closeTutorial", bind(tutorial, &Tutorial::close));
+  const auto turner = [&](const char* name, float x, const char* glyph) {
+    return ui::button(window, name, {.at = {x, -178}, .size = {120, 72}, .icon = glyph});
+  };
+  tutorial->window = window;
+  tutorial->layOutPage = PageView{
+      .tutorial = tutorial,
+      .title = ui::heading(window, "", "ui/hud_glyphs#book"),
+      .body = ui::label(
+          window,
+          {.at = {274, 10}, .size = {460, 276}, .fontSize = 22, .align = Align::Left, .name = "Text (1)"}),
+      .footnote =
+          ui::label(window, {.at = {0, -178}, .size = {740, 60}, .color = ui::amber, .name = "Text (2)"}),
+      .picture = addTutorialFrame(ui::node(window, "Image"), {0, 10}),
+      .previous = turner("previousPage", -446, "ui/hud_glyphs#left"),
+      .next = turner("nextPage", 446, "ui/hud_glyphs#right")};
+  return tutorial;
+}
+
+void addTutorialAlerts(Ref<Tutorial> tutorial, Object& player) {
+  Object& hud = ui::canvas("TutorialAlerts", ui::depth::hud - 1);
+  addBanner(*tutorial, hud);
+  addPassingTitle(*tutorial, hud);
+  addFloatingButton(*tutorial, player);
+}
+
+}  // namespace VYR1

@@ -1,0 +1,71 @@
+#include "vyr1/story/goal_banner.h"
+
+#include "common/sound_players.h"
+#include "platform/ui/label.h"
+#include "vyr1/story/message.h"
+#include "vyr1/story/terminal.h"
+#include "vyr1/story/window_closing.h"
+
+namespace VYR1 {
+namespace {
+
+constexpr float secondsShown = 4;
+
+// Pixels a step, by the distance from the shown position.
+struct Pace {
+  float near, midway, far;
+
+  float at(float distance) const { return distance < 20 ? near : distance < 70 ? midway : far; }
+};
+
+constexpr Pace paceIn{6, 8, 10}, paceOut{4, 5, 7};
+
+}  // namespace
+
+void Goal::visibleAlert(int id) {
+  setSE::SE(setSE::Goal);
+  if (const goaldata* goal = tanmatu::findGoal(id)) {
+    title->text = goal->title;
+    hosoku->text = goal->detailWithoutProgress();
+  }
+  _alertmode = Mode::SlidingIn;
+  _alertBackFlag = false;
+}
+
+void Goal::hideAlert() {
+  if (!_alertBackFlag) _alertmode = Mode::SlidingOut;
+}
+
+void Goal::visibleGoalList() {
+  // The inside of the ship has no message window, and nothing there needs closing.
+  if (Message::instance) {
+    dismissDialogs();
+    if (Message::instance->showing()) return;
+  }
+  _alertBackFlag = true;
+  _alertmode = Mode::SlidingOut;
+  tanmatu::rewardwindowflag = true;
+  tanmatu::instance->self();
+}
+
+void Goal::update() {
+  if (_alertmode == Mode::SlidingIn) slideIn(alert->localPosition.y);
+  if (_alertmode == Mode::SlidingOut) slideOut(alert->localPosition.y);
+}
+
+void Goal::slideIn(float& y) {
+  y -= paceIn.at(y - _alertEndPos);
+  if (y >= _alertEndPos) return;
+  y = _alertEndPos;
+  _alertmode = Mode::Shown;
+  after(secondsShown, [this] { hideAlert(); });
+}
+
+void Goal::slideOut(float& y) {
+  y += paceOut.at(y - _alertEndPos);
+  if (y <= _alertStartPos) return;
+  y = _alertStartPos;
+  _alertmode = Mode::Hidden;
+}
+
+}  // namespace VYR1

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+class Label;
+
+namespace VYR1 {
+
+// The banner that slides in for a cleared goal, on "GoalCanvas". A second goal takes over the first one's
+// banner, and what is left of its time.
+class Goal : public Component {
+ public:
+  enum class Mode { Hidden, SlidingIn, Shown, SlidingOut };
+
+  static inline Ref<Goal> instance;
+
+  Ref<Object> alert;
+  Ref<Label> title, hosoku;
+  Mode _alertmode = Mode::Hidden;
+  // The banner's y when hidden and when shown.
+  float _alertStartPos = 440, _alertEndPos = 284;
+
+  void visibleAlert(int id);
+  void hideAlert();
+  // A tap on the banner: opens the own terminal on its goals.
+  void visibleGoalList();
+
+  void awake() override { instance = this; }
+  void update() override;
+
+ private:
+  void slideIn(float& y);
+  void slideOut(float& y);
+
+  bool _alertBackFlag = false;  // it was tapped away
+};
+
+}  // namespace VYR1

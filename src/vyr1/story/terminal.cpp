@@ -1,0 +1,163 @@
+#include "vyr1/story/terminal.h"
+
+#include "common/sound_players.h"
+#include "platform/core/host.h"
+#include "platform/input/input.h"
+#include "platform/io/content.h"
+#include "platform/ui/button.h"
+#include "vyr1/items/weapon_tab.h"
+#include "vyr1/story/message.h"
+#include "vyr1/story/own_terminal.h"
+#include "vyr1/story/set_story.h"
+#include "vyr1/story/window_closing.h"
+#include "vyr1/world/movement_lock.h"
+#include "vyr1/world/story_calls.h"
+
+namespace VYR1 {
+namespace {
+
+constexpr float ch = 10;  // the growth of a panel in a step
+constexpr float contentFadeStep = 0.02f;
+constexpr float backdropOpacity = 0.588f;
+
+// Gives the panel's new height.
+float grow(Object& panel, bool open, float fullHeight) {
+  return panel.size.y = std::clamp(panel.size.y + (open ? ch : -ch), 0.f, fullHeight);
+}
+
+}  // namespace
+
+void tanmatu::start() { goalList = Content::load("content/vyr1/goals.yaml").as<std::vector<goaldata>>(); }
+
+void tanmatu::update() {
+  if (Host::debug()) {
+    if (Input::keyPressed("F1")) text(Record::Dennis);
+    if (Input::keyPressed("F2")) text(Record::Blank);
+    if (Input::keyPressed("F3")) text(Record::Kir);
+  }
+  growRecord();
+  growSelf();
+}
+
+void tanmatu::takeOverScreen() {
+  setSE::SE(setSE::Terminal);
+  weapontab::closeIfPresent();
+  dismissMenu();
+  lockPlayer();
+  _gameoverflag = false;
+}
+
+void tanmatu::giveBackLock() {
+  if (!std::exchange(_gameoverflag, false)) releasePlayer();
+}
+
+void tanmatu::text(Record no) {
+  takeOverScreen();
+  kind = no;
+  c = 0;
+  showPage(0);
+  if (flag && obj->size.y == recordHeight) return close();
+  back->setActive(true);
+  setRecordOpen(true);
+}
+
+void tanmatu::next() {
+  setSE::SE(setSE::Page);
+  showPage(1);
+}
+
+void tanmatu::backBtn() {
+  setSE::SE(setSE::Page);
+  showPage(0);
+}
+
+void tanmatu::showPage(int page) {
+  if (kind == Record::Blank) return;
+  const Content record = Content::load("content/vyr1/records.yaml")[kind == Record::Kir ? "kir" : "dennis"];
+  t1->text = record.items().at(page)["title"].as<Text>().get();
+  t2->text = record.items().at(page)["body"].as<Text>().get();
+  btn1->setActive(page == 1);
+  btn2->setActive(page == 0);
+}
+
+void tanmatu::close() {
+  setSE::SE(setSE::Back);
+  if (obj->size.y != recordHeight) return;
+  setRecordOpen(false);
+  giveBackLock();
+  tellOfDeath();
+}
+
+void tanmatu::GameOverClose() {
+  setRecordOpen(false);
+  _gameoverflag = true;
+}
+
+// The field takes taps again while the panel is still shrinking.
+void tanmatu::setRecordOpen(bool open) {
+  flag = open;
+  back->get<Control>()->setEnabled(open);
+  showRecordContents(false);
+}
+
+void tanmatu::showRecordContents(bool shown) {
+  c = shown ? std::min(c + contentFadeStep, 1.f) : 0;
+  for (Object* part : {&t1->object(), &t2->object(), btn.get()}) part->setActive(shown);
+  for (Object* part : {&t1->object(), &t2->object(), btn1.get(), btn2.get()}) part->tint.a = c;
+}
+
+void tanmatu::growRecord() {
+  const float height = grow(*obj, flag, recordHeight);
+  if (height == 0) back->setActive(false);
+  if (height == recordHeight) showRecordContents(true);
+}
+
+void tanmatu::tellOfDeath() const {
+  if (!SetStory::instance) return;
+  const bool kir = kind == Record::Kir;
+  if (itemlist::held(kir ? ItemId::DennisRecord : ItemId::KirRecord)) {
+    tellStoryWithChoice(STORYKEY::secondItai, kir ? MessageSet::kirSecond : MessageSet::dennisSecond);
+  } else {
+    tellStory(STORYKEY::firstItai, kir ? MessageSet::kirFirst : MessageSet::dennisFirst);
+    SetStory::markTold(STORYKEY::firstItai);
+  }
+}
+
+void tanmatu::self() {
+  takeOverScreen();
+  dismissBigMap();
+  if (selfflag && selfobj->size.y == selfHeight) return selfClose();
+  if (selfflag) return;
+  selfwindow->Init();
+  selfobj3->object().setActive(true);
+  setSelfOpen(true);
+}
+
+void tanmatu::selfClose() {
+  setSE::SE(setSE::Back);
+  if (selfobj->size.y != selfHeight) return;
+  setSelfOpen(false);
+  giveBackLock();
+}
+
+void tanmatu::GameOverSelfClose() {
+  setSelfOpen(false);
+  _gameoverflag = true;
+}
+
+void tanmatu::setSelfOpen(bool open) {
+  selfflag = open;
+  selfobj2->setActive(false);
+  selfobj3->color.a = 0;
+  selfobj3->object().get<Control>()->setEnabled(open);
+}
+
+void tanmatu::growSelf() {
+  const float height = grow(*selfobj, selfflag, selfHeight);
+  if (height == 0) selfobj3->object().setActive(false);
+  if (height != selfHeight) return;
+  selfobj2->setActive(true);
+  selfobj3->color.a = backdropOpacity;
+}
+
+}  // namespace VYR1

@@ -1,0 +1,13 @@
+#pragma once
+
+// Makes way for a window that takes over. Each closes only what is open, and leaves the player locked.
+namespace VYR1 {
+
+void dismissMenu();
+void dismissBigMap();
+void dismissOwnTerminal();
+// The tutorial page, the crew record, the reward window, the warp dialog, the buggy's alert, the drone
+// window and the weapon tab.
+void dismissDialogs();
+
+}  // namespace VYR1
