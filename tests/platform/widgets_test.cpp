@@ -1,0 +1,113 @@
+#include "platform/core/utf8.h"
+#include "platform/input/input.h"
+#include "platform/scene/shape.h"
+#include "platform/ui/point_test.h"
+#include "platform/ui/scroll_view.h"
+#include "scenes/kit/stagecraft.h"
+#include "scenes/kit/ui.h"
+#include "support/engine_fixture.h"
+
+class Widgets : public EngineTest {
+ protected:
+  static constexpr Vec2 middle = Screen::size / 2;
+
+  // Both events arrive between two steps, as those of a quick tap can.
+  static void tap(Vec2 at) {
+    InputFeed::mouseButton(0, true, at);
+    InputFeed::mouseButton(0, false, at);
+    step(2);
+  }
+
+  Object& canvas = ui::canvas("Canvas", 0);
+};
+
+TEST_F(Widgets, TheShortestTapIsHeldAStepAndReleasesBeforeItClicks) {
+  const auto button = ui::button(canvas, "B", {}, note("click"));
+  button->onDown = note("down");
+  button->onHold = note("hold");
+  button->onUp = note("up");
+  tap(middle);
+  EXPECT_EQ(heard(), (Log{"down", "hold", "up", "click"}));
+
+  InputFeed::mouseButton(0, true, middle);
+  InputFeed::mouseButton(0, false, {});
+  step(2);
+  EXPECT_EQ(heard(), (Log{"down", "hold", "up"}));
+}
+
+TEST_F(Widgets, OnlyTheFirstFingerIsThePointer) {
+  InputFeed::finger(7, TouchPhase::Began, {10, 10});
+  InputFeed::mouseButton(0, true, {10, 10});
+  InputFeed::finger(8, TouchPhase::Began, {90, 90});
+  step();
+  EXPECT_TRUE(Input::pressed());
+  InputFeed::finger(8, TouchPhase::Moved, {95, 90});
+  step();
+  EXPECT_FALSE(Input::pressed());
+  EXPECT_EQ(Input::position(), (Vec2{10, 10}));
+  ASSERT_EQ(Input::touches().size(), 2);
+  EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Stationary);
+  EXPECT_EQ(Input::touches()[1].phase, TouchPhase::Moved);
+  InputFeed::finger(7, TouchPhase::Ended, {10, 10});
+  step();
+  EXPECT_TRUE(Input::released());
+}
+
+TEST_F(Widgets, TheTopmostControlTakesTheTapAndAnswersThePointTest) {
+  buildMainCamera();
+  Scene::create("near", {0, 0, -5}).add<Shape>(Vec2{40, 40});
+  Scene::create("sign", {-6, 0, 3}).add<Shape>()->tappable = true;
+  ui::button(ui::worldCanvas(Scene::create("door", {4, 0}), "Prompt", {}, 0), "Enter", {}, note("enter"));
+  ui::button(canvas, "Below", {.size = {300, 72}}, note("below"));
+  Object& popup = ui::panel(canvas, "popup", {{}, {100, 100}});
+  popup.add<Popup>();
+  ui::button(popup, "Inside", {.size = {60, 60}}, note("inside"));
+  for (const float x : {0, 45, 120, 256}) tap(middle + Vec2{x, 0});
+  EXPECT_EQ(heard(), (Log{"inside", "below", "enter"}));
+
+  EXPECT_EQ(PointTest::at(middle).name, "popup");
+  EXPECT_EQ(PointTest::at(middle + Vec2{120, 0}).tag, "ui");
+  EXPECT_FALSE(PointTest::popupAt(middle + Vec2{120, 0}));
+  EXPECT_EQ(PointTest::at(middle - Vec2{6 * 64, 0}).name, "sign");
+  EXPECT_EQ(PointTest::at({5, 5}).name, "near");
+}
+
+TEST_F(Widgets, ADragOnARowScrollsItsListAndHiddenRowsTakeNoTap) {
+  const auto list = ui::scrollView(canvas, "List", {{}, {200, 100}}, 0);
+  for (const char* name : {"0", "1", "2"}) ui::button(*list->content, name, {.size = {200, 100}}, note(name));
+  step(2);
+  tap(middle - Vec2{0, 100});
+  InputFeed::mouseButton(0, true, middle);
+  for (const float y : {20, 500}) {
+    InputFeed::mouseMove(middle + Vec2{0, y});
+    step(2);
+  }
+  InputFeed::mouseButton(0, false, middle);
+  step();
+  tap(middle);
+  EXPECT_EQ(heard(), Log{"2"});
+}
+
+TEST_F(Widgets, ASliderClampsAndReportsEveryChange) {
+  const auto slider = ui::slider(canvas, "S", {{}, {100, 20}}, 10);
+  slider->onChange = [&] { log.push_back(std::to_string(static_cast<int>(slider->value()))); };
+  slider->setValue(99);
+  slider->setValue(10);
+  tap(middle - Vec2{19, 0});
+  EXPECT_EQ(heard(), (Log{"10", "3"}));
+}
+
+TEST(TextLayout, BreaksLinesAsEachLanguageDoes) {
+  const auto lines = [](std::string_view text, float width) {
+    std::u32string joined;
+    const TextBlock block = layOutText(text, {.fontSize = 20}, width);
+    for (size_t i = 0; i < block.glyphs.size(); ++i) {
+      if (i > 0 && block.glyphs[i].at.y != block.glyphs[i - 1].at.y) joined += '|';
+      joined += block.glyphs[i].character;
+    }
+    return Utf8::encode(joined);
+  };
+  EXPECT_EQ(lines("宇宙船。修理", 62), "宇宙|船。修|理");
+  EXPECT_EQ(lines("mend the <color=red>ship</color>", 100), "mend the |ship");
+  EXPECT_EQ(lines("a <color=red", 0), "a <color=red");
+}
