@@ -1,0 +1,141 @@
+#include "item_game.h"
+#include "platform/ui/label.h"
+#include "vyr2/items/item.h"
+#include "vyr2/items/item_log.h"
+#include "vyr2/items/vein.h"
+
+namespace VYR2 {
+namespace {
+
+using enum ItemList;
+
+float xOf(ItemList kind) {
+  return std::ranges::find(planOf(AreaList::NormalArea1).items, kind, &Placement<ItemList>::kind)->x;
+}
+
+float roadVeinX() { return planOf(AreaList::NormalArea1).veins.front().x; }
+
+// Every dig that yields at all gives this.
+void fixDrop(Vein& vein, ItemList kind) {
+  std::erase_if(vein.drops, [=](const Drop& drop) { return drop.kind != kind; });
+  vein.drops.at(0).dropProbability = 100;
+}
+
+TEST(PickUp, TakesAWholeSecondOfStandingAndTellsItsRespawnPoint) {
+  ItemGame game;
+  game.standAt(xOf(Hoshikusa));
+  game.walkTo(xOf(Hoshikusa) + 2);
+  game.walkTo(xOf(Hoshikusa));
+  game.wait(40);
+  EXPECT_EQ(inBag(Hoshikusa), 0) << "stepping off restarts the count";
+  const size_t lying = Scene::findAll<Item>().size();
+  game.wait(40);
+  EXPECT_EQ(inBag(Hoshikusa), 1);
+  EXPECT_TRUE(game.shows("星草"));
+  EXPECT_EQ(Scene::findAll<Item>().size(), lying - 1);
+
+  game.standAt(xOf(Hoshikusa));
+  EXPECT_EQ(Scene::findAll<Item>().size(), lying - 1);
+}
+
+TEST(PickUp, StaysWhileTheBagHasNoSlotOrIsTooHeavy) {
+  ItemGame game(ItemGame::fullSlots());
+  game.standAt(xOf(Hoshikusa));
+  game.wait(70);
+  EXPECT_TRUE(game.shows("アイテム枠がいっぱいです"));
+
+  ItemManager::ThrowBagItem(Potion, 1);
+  ItemManager::AddBagItem(Yarn, ItemManager::freeWeight());
+  game.wait(60);
+  EXPECT_TRUE(game.shows("アイテム重量がいっぱいです"));
+
+  ItemManager::ThrowBagItem(Yarn, 1);
+  game.wait(60);
+  EXPECT_EQ(inBag(Hoshikusa), 1);
+}
+
+TEST(PickUp, TheTenthStoneClearsItsGoalFromTheBuggyAndWithAFullBag) {
+  ItemGame game(ItemGame::fullSlots());
+  game.standAt(xOf(Stone), true);
+  GameManager::goal_collectStoneCount = 9;
+  game.wait(70);
+  EXPECT_EQ(inBag(Stone), 1);
+  EXPECT_TRUE(cleared(ClearConditionList::CollectStone10));
+}
+
+class Digging : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(OnFootAndRiding, Digging, testing::Bool());
+
+TEST_P(Digging, GivesFourDigsAndLetsThePlayerGo) {
+  ItemGame game;
+  game.standAt(roadVeinX(), GetParam());
+  const Ref<Vein> vein = Scene::find<Vein>();
+  fixDrop(*vein, Mine);
+  game.waitSeconds(1.5f);
+  game.hold("PickelButtonDown", 50);
+  game.hold("PickelButtonDown", 50);
+  EXPECT_EQ(vein->maxHoriCount, 4) << "a release empties the gauge";
+
+  game.hold("PickelButtonDown", 4 * 60 + 2);
+  game.waitSeconds(0.5f);
+  EXPECT_FALSE(vein);
+  EXPECT_GE(inBag(Mine), 2);
+  EXPECT_TRUE(game.walkTo(roadVeinX() + 3));
+}
+
+TEST(Vein, ScattersWhatTheBagRefusesWhereItCanBePickedUp) {
+  ItemGame game(ItemGame::fullSlots());
+  game.standAt(roadVeinX());
+  fixDrop(*Scene::find<Vein>(), Mine);
+  game.hold("PickelButtonDown", 4 * 60 + 2);
+  ASSERT_EQ(inBag(Mine), 0);
+
+  ItemManager::ThrowBagItem(Potion, 1);
+  game.walkTo(Scene::find("Mine(Clone)")->x());
+  game.wait(70);
+  EXPECT_GE(inBag(Mine), 1);
+}
+
+TEST(Vein, BesideTheRoadBreaksAndGrowsBackInPlace) {
+  ItemGame game;
+  const Placement<std::string>& side = planOf(AreaList::PoisonBArea8).veins.at(1);
+  game.enter(AreaList::PoisonBArea8, side.x + 1);
+  game.clearCreatures();
+  game.hold("PickelButtonDown", 4 * 60 + 2);
+  game.waitSeconds(1);
+  EXPECT_FALSE(game.control("PickelButtonDown"));
+
+  game.skipClock(9 * 60);
+  game.waitSeconds(1);
+  EXPECT_TRUE(game.control("PickelButtonDown"));
+  EXPECT_EQ(Scene::find<Vein>("vein_" + side.tag)->maxHoriCount, 4);
+}
+
+TEST(PickUpLog, ShowsEachEntryOnceAndInOrderEvenAsBarsComeFree) {
+  ItemGame game;
+  game.enter(AreaList::BaseCamp, -6);
+  const Ref<ItemLog> log = Scene::find<ItemLog>();
+  std::vector<std::string> queued, shown;
+  std::vector<ItemLog::ShowMode> before = log->showMode;
+  game.afterEachStep = [&] {
+    for (size_t i = 0; i < before.size(); ++i) {
+      const bool starts = log->showMode[i] == ItemLog::ShowMode::ShowStay && before[i] != log->showMode[i];
+      if (starts) shown.push_back(log->logDatas[i].itemName->text);
+    }
+    before = log->showMode;
+  };
+  // Every gap from 0 to 70 steps, so that some entry is filled just as an earlier bar comes free.
+  for (int gap = 0; gap <= 70; ++gap) {
+    for (ItemList kind : {Mine, Yarn, Shell}) {
+      ItemLog::SetLogItem(kind);
+      queued.push_back(ItemManager::GetItemDataBase(kind).name());
+      game.wait(kind == Mine ? gap : 0);
+    }
+    game.wait(gap < 5 ? 0 : 70);
+  }
+  game.waitSeconds(5);
+  EXPECT_EQ(shown, queued);
+}
+
+}  // namespace
+}  // namespace VYR2
