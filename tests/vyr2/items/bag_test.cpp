@@ -9,15 +9,19 @@ using G = GameManager;
 
 constexpr float clearGround = 60;
 
-TEST(BagPage, EveryConsumableHasItsEffectAndIsSpent) {
+TEST(Vyr2BagPage, EveryConsumableHasItsEffectAndIsSpent) {
   const struct {
     ItemList kind;
     float& value;
     float after;
-  } cases[] = {{BatteryPackL, G::battery, 170},   {BatteryPackM, G::battery, 90},
-               {BatteryPackS, G::battery, 50},    {SpaceFood, G::life, 70},
-               {Potion, G::life, 50},             {MedicalHerbs, G::life, 20},
-               {BlueDrink, G::coldDrinkingTime, 120}, {RedDrink, G::hotDrinkingTime, 120}};
+  } cases[] = {{BatteryPackL, G::battery, 170},
+               {BatteryPackM, G::battery, 90},
+               {BatteryPackS, G::battery, 50},
+               {SpaceFood, G::life, 70},
+               {Potion, G::life, 50},
+               {MedicalHerbs, G::life, 20},
+               {BlueDrink, G::coldDrinkingTime, 120},
+               {RedDrink, G::hotDrinkingTime, 120}};
   std::vector<ItemData> oneOfEach;
   for (const auto& each : cases) oneOfEach.push_back({each.kind, 1});
   ItemGame game(oneOfEach);
@@ -34,10 +38,11 @@ TEST(BagPage, EveryConsumableHasItsEffectAndIsSpent) {
   EXPECT_TRUE(G::coldDrinkingFlag && G::hotDrinkingFlag);
 }
 
-TEST(BagPage, KeepsWhatWouldBeWasted) {
+TEST(Vyr2BagPage, KeepsWhatWouldBeWasted) {
   ItemGame game({{BatteryPackS, 1}, {SpaceFood, 1}});
   game.standAt(clearGround);
-  for (auto [kind, message] : {std::pair{BatteryPackS, "バッテリーは満タンです。"}, {SpaceFood, "ライフは満タンです。"}}) {
+  for (auto [kind, message] :
+       {std::pair{BatteryPackS, "バッテリーは満タンです。"}, {SpaceFood, "ライフは満タンです。"}}) {
     game.pickInBag(kind);
     G::battery = G::fullBattery();
     game.push("つかう");
@@ -48,7 +53,7 @@ TEST(BagPage, KeepsWhatWouldBeWasted) {
   }
 }
 
-TEST(BagPage, TheSprayClosesTheMenuAndShowsForTwoSeconds) {
+TEST(Vyr2BagPage, TheSprayClosesTheMenuAndShowsForTwoSeconds) {
   ItemGame game({{InsectSpray, 1}});
   game.standAt(clearGround);
   game.pickInBag(InsectSpray);
@@ -60,7 +65,7 @@ TEST(BagPage, TheSprayClosesTheMenuAndShowsForTwoSeconds) {
   EXPECT_FALSE(game.player().sprayEffect->active());
 }
 
-TEST(BagPage, ThePopupFollowsTheSlotsAndClosesOnAnyOtherRelease) {
+TEST(Vyr2BagPage, ThePopupFollowsTheSlotsAndClosesOnAnyOtherRelease) {
   ItemGame game({{BatteryPackL, 1}, {Mine, 1}});
   game.standAt(clearGround);
   game.pickInBag(BatteryPackL);
@@ -72,7 +77,7 @@ TEST(BagPage, ThePopupFollowsTheSlotsAndClosesOnAnyOtherRelease) {
   EXPECT_FALSE(game.control("すてる"));
 }
 
-TEST(BagPage, DumpsTheChosenCountAndAsksAgainFromOne) {
+TEST(Vyr2BagPage, DumpsTheChosenCountAndAsksAgainFromOne) {
   ItemGame game({{Mine, 5}});
   game.standAt(clearGround);
   game.pickInBag(Mine);
@@ -84,7 +89,7 @@ TEST(BagPage, DumpsTheChosenCountAndAsksAgainFromOne) {
   EXPECT_EQ(G::bagWeight, 0);
 }
 
-TEST(BagPage, APackCanGoToTheBuggyAtHalfItsWorth) {
+TEST(Vyr2BagPage, APackCanGoToTheBuggyAtHalfItsWorth) {
   ItemGame game({{BatteryPackS, 2}});
   game.standAt(clearGround, true);
   game.pickInBag(BatteryPackS);
@@ -97,7 +102,7 @@ TEST(BagPage, APackCanGoToTheBuggyAtHalfItsWorth) {
   EXPECT_EQ(inBag(BatteryPackS), 1);
 }
 
-TEST(ToolPage, EquipsWeaponsAndOpensTheDeviceAndTheRecords) {
+TEST(Vyr2ToolPage, EquipsWeaponsAndOpensTheDeviceAndTheRecords) {
   ItemGame game({{RecordCopy, 1}, {MonsterRecord, 1}});
   for (ItemList tool : {Device, RecordCopy, MonsterRecord}) {
     game.standAt(clearGround);
@@ -112,7 +117,7 @@ TEST(ToolPage, EquipsWeaponsAndOpensTheDeviceAndTheRecords) {
   EXPECT_EQ(G::weaponMode, WeaponList::Gun);
 }
 
-TEST(Drone, MovesNothingUntilItIsSent) {
+TEST(Vyr2Drone, MovesNothingUntilItIsSent) {
   ItemGame game({{Mine, 5, 1}, {Yarn, 2}});
   game.standAt(clearGround);
   game.pickTool(Drone);
@@ -126,7 +131,7 @@ TEST(Drone, MovesNothingUntilItIsSent) {
   EXPECT_EQ(G::bagWeight, 4);
 }
 
-TEST(BagWindows, NoneOutlivesAGameOver) {
+TEST(Vyr2BagWindows, NoneOutlivesAGameOver) {
   ItemGame game({{Mine, 5}});
   for (const std::string window : {"DroneWindow", "ThrowWindow"}) {
     game.standAt(clearGround);

@@ -9,7 +9,7 @@ namespace {
 using enum ItemList;
 using G = GameManager;
 
-constexpr float site = 60;
+constexpr float site = 70;
 
 void tapPin(ItemGame& game, const Object& pin) {
   game.waitSeconds(0.3f);
@@ -17,7 +17,7 @@ void tapPin(ItemGame& game, const Object& pin) {
   game.tap(Vec2{at.x, 640 - at.y});
 }
 
-TEST(Camp, IsLoadedAtTheShipPlacedAndTakenBackWithItsBattery) {
+TEST(Vyr2Camp, IsLoadedAtTheShipPlacedAndTakenBackWithItsBattery) {
   ItemGame game({{SmallBaseCamp, 0, 1}});
   game.enter(AreaList::BaseCamp, -10);
   game.push("RideButton");
@@ -40,7 +40,7 @@ TEST(Camp, IsLoadedAtTheShipPlacedAndTakenBackWithItsBattery) {
   EXPECT_EQ(game.placeCamp().battery, 33);
 }
 
-TEST(Camp, TheOthersAreRenumberedWhenOneIsTakenBack) {
+TEST(Vyr2Camp, TheOthersAreRenumberedWhenOneIsTakenBack) {
   ItemGame game;
   game.standAt(site, true);
   for (float x : {site + 16, site + 8, site}) {
@@ -59,7 +59,7 @@ TEST(Camp, TheOthersAreRenumberedWhenOneIsTakenBack) {
   EXPECT_TRUE(game.shows("すでにバギーに積んでいるため回収できません。"));
 }
 
-TEST(Camp, DrainsOnlyInPlayHealsOnlyWithBatteryAndIsRecharged) {
+TEST(Vyr2Camp, DrainsOnlyInPlayHealsOnlyWithBatteryAndIsRecharged) {
   ItemGame game({{BatteryPackM, 1}});
   game.standAt(site, true);
   SimpleBaseCampController& camp = game.placeCamp();
@@ -78,11 +78,12 @@ TEST(Camp, DrainsOnlyInPlayHealsOnlyWithBatteryAndIsRecharged) {
   EXPECT_EQ(G::life, 10);
   EXPECT_FALSE(game.control("OpenWarpMap"));
 
-  game.push({"ChargeButtonPush", "Bag0", "つかう", "ToSimpleBaseCamp", "MenuButtonTap", "OpenItemSendWindow"});
+  game.push(
+      {"ChargeButtonPush", "Bag0", "つかう", "ToSimpleBaseCamp", "MenuButtonTap", "OpenItemSendWindow"});
   EXPECT_EQ(camp.battery, 40);
 }
 
-TEST(Camp, WarpsToTheShipForTenAndBackForNothing) {
+TEST(Vyr2Camp, WarpsToTheShipForTenAndBackForNothing) {
   ItemGame game;
   game.standAt(site, true);
   SimpleBaseCampController& camp = game.placeCamp();
@@ -111,7 +112,7 @@ TEST(Camp, WarpsToTheShipForTenAndBackForNothing) {
   EXPECT_TRUE(game.control("OpenWarpMap"));
 }
 
-TEST(CampTransfer, SendsUpToFiveOfWeightForBatteryAndThenRests) {
+TEST(Vyr2CampTransfer, SendsUpToFiveOfWeightForBatteryAndThenRests) {
   ItemGame game({{Mine, 3}, {Yarn, 2}});
   game.standAt(site, true);
   SimpleBaseCampController& camp = game.placeCamp();
@@ -131,14 +132,15 @@ TEST(CampTransfer, SendsUpToFiveOfWeightForBatteryAndThenRests) {
   EXPECT_TRUE(game.shows("アイテム転送後は、すぐに使用できません。"));
 }
 
-TEST(CampTransfer, ReceivesOnlyWhatTheBagHasRoomForAndClosesAtAGameOver) {
+TEST(Vyr2CampTransfer, ReceivesOnlyWhatTheBagHasRoomForAndClosesAtAGameOver) {
   ItemGame game({{Yarn, 117, 9}});
   game.standAt(site, true);
   SimpleBaseCampController& camp = game.placeCamp();
-  game.push({"OpenItemSendWindow", "SelectReceiveItemButton", "CampChest0", "AllButtonPush", "AddButtonPush"});
+  game.push(
+      {"OpenItemSendWindow", "SelectReceiveItemButton", "CampChest0", "AllButtonPush", "AddButtonPush"});
   EXPECT_TRUE(game.shows("BAGの重量が足りないため、追加できません"));
-  game.push({"AlertCloseButtonPush", "PlusButtonPush", "PlusButtonPush", "PlusButtonPush", "AlertCloseButtonPush",
-             "AddButtonPush", "SendButton"});
+  game.push({"AlertCloseButtonPush", "PlusButtonPush", "PlusButtonPush", "PlusButtonPush",
+             "AlertCloseButtonPush", "AddButtonPush", "SendButton"});
   EXPECT_EQ(inBag(Yarn), 120);
   EXPECT_EQ(G::gameState, GameState::Main);
 

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -59,9 +60,11 @@ class Shuffler : public ItemGame {
   void tapAtRandom() {
     std::vector<VisibleControl> controls = look().controls;
     std::erase_if(controls, [](const VisibleControl& control) {
-      return control.name.starts_with("Switch") || control.name == "BackButtonPush" || control.name == "GoalListOpen";
+      return control.name.starts_with("Switch") || control.name == "BackButtonPush" ||
+             control.name == "GoalListOpen";
     });
-    const auto buttons = std::ranges::partition(controls, [](auto& control) { return std::isdigit(control.name.back()); });
+    const auto buttons =
+        std::ranges::partition(controls, [](auto& control) { return std::isdigit(control.name.back()); });
     if (!buttons.empty() && random_.range(0, 2) == 0) controls.erase(controls.begin(), buttons.begin());
     if (controls.empty()) return wait(1);
     tap(controls[random_.range(0, static_cast<int>(controls.size()))].tapPoint);
@@ -80,30 +83,37 @@ void shuffleEverywhere(Shuffler& game) {
   game.board(SpaceShipMode::Storage);
   game.shuffle("Chest0", {}, totals);
 
-  game.standAt(60, true);
+  game.standAt(70, true);
   for (ItemList kind : {ItemList::Yarn, ItemList::Mine, ItemList::Hoshikusa}) {
     if (ItemManager::AddBagItem(kind, 9) != kind) break;
   }
   SimpleBaseCampController& camp = game.placeCamp();
-  game.shuffle("ItemSend", [&] {
-    camp.battery = 60;
-    camp.sendAcceptTime = 0;
-    game.push("OpenItemSendWindow");
-  }, totals);
+  game.shuffle(
+      "ItemSend",
+      [&] {
+        camp.battery = 60;
+        camp.sendAcceptTime = 0;
+        game.push("OpenItemSendWindow");
+      },
+      totals);
 
   game.standAt(80);
-  game.shuffle("DroneWindow", [&] {
-    game.pickTool(ItemList::Drone);
-    game.push("つかう");
-  }, totals);
+  game.shuffle(
+      "DroneWindow",
+      [&] {
+        game.pickTool(ItemList::Drone);
+        game.push("つかう");
+      },
+      totals);
 }
 
-TEST(Items, AreNeitherLostNorDoubledByRandomTapsNorByARelaunch) {
+TEST(Vyr2Items, AreNeitherLostNorDoubledByRandomTapsNorByARelaunch) {
   const std::filesystem::path note = testDataFolder() / "expected.txt";
   inOwnProcess([&] {
     std::vector<ItemData> rows;
     for (const ItemDataBase& item : itemDataBaseList()) {
-      if (item.itemCategory == ItemCategory::Normal) rows.push_back({item.itemList, rows.size() < 10 ? 4 : 0, 12});
+      if (item.itemCategory == ItemCategory::Normal)
+        rows.push_back({item.itemList, rows.size() < 10 ? 4 : 0, 12});
     }
     Shuffler game(rows);
     shuffleEverywhere(game);

@@ -12,7 +12,7 @@ using enum ItemList;
 using G = GameManager;
 using Goal = ClearConditionList;
 
-TEST(Chest, MovesBothWaysWithinTheBagsLimits) {
+TEST(Vyr2Chest, MovesBothWaysWithinTheBagsLimits) {
   ItemGame game({{SpaceFood, 0, 1}, {Yarn, 99}, {LavaStone, 0, 9}, {SmallBaseCamp, 0, 1}});
   game.board(SpaceShipMode::Storage);
   EventFlag::Set(EventFlagList::FIRST_TAKE_FOOD, false);
@@ -35,7 +35,7 @@ TEST(Chest, MovesBothWaysWithinTheBagsLimits) {
   EXPECT_EQ(inBag(Knife), 1);
 }
 
-TEST(Chest, RefusesAThirteenthKind) {
+TEST(Vyr2Chest, RefusesAThirteenthKind) {
   std::vector<ItemData> rows = ItemGame::fullSlots();
   rows.push_back({Mine, 0, 1});
   ItemGame game(rows);
@@ -45,7 +45,7 @@ TEST(Chest, RefusesAThirteenthKind) {
   EXPECT_EQ(inChest(Mine), 1);
 }
 
-TEST(Facilities, AnOverweightBagTakesNothingAndMakesNothingOutOfThinAir) {
+TEST(Vyr2Facilities, AnOverweightBagTakesNothingAndMakesNothingOutOfThinAir) {
   ItemGame game({{Yarn, 150}, {Hoshikusa, 0, 3}});
   game.board(SpaceShipMode::Storage);
   game.push({"Chest0", "AllButtonPush", "AddButtonPush"});
@@ -59,9 +59,17 @@ TEST(Facilities, AnOverweightBagTakesNothingAndMakesNothingOutOfThinAir) {
   EXPECT_EQ(inBag(SpaceFood), 0);
 }
 
-TEST(Processing, MakesAllElevenProductsFromRawMaterialsAndClearsTheirGoals) {
-  ItemGame game({{EnergyStoneL, 2, 3}, {EnergyStoneM, 0, 3}, {EnergyStoneS, 3}, {Hoshikusa, 1, 4}, {Mine, 0, 3},
-                 {RedStone, 1}, {BlueStone, 1}, {YellowLiquid, 2}, {MedicalHerbs, 2}, {SilverLiquidJerry, 3}});
+TEST(Vyr2Processing, MakesAllElevenProductsFromRawMaterialsAndClearsTheirGoals) {
+  ItemGame game({{EnergyStoneL, 2, 3},
+                 {EnergyStoneM, 0, 3},
+                 {EnergyStoneS, 3},
+                 {Hoshikusa, 1, 4},
+                 {Mine, 0, 3},
+                 {RedStone, 1},
+                 {BlueStone, 1},
+                 {YellowLiquid, 2},
+                 {MedicalHerbs, 2},
+                 {SilverLiquidJerry, 3}});
   game.board(SpaceShipMode::Processing);
   for (size_t i = 0; i < allRecipes().size(); ++i) {
     EXPECT_FALSE(cleared(Goal::AllItemProceccing));
@@ -69,15 +77,19 @@ TEST(Processing, MakesAllElevenProductsFromRawMaterialsAndClearsTheirGoals) {
     EXPECT_FALSE(game.control("Recipe0")) << "the result is modal";
     game.push("AddChestButton");
   }
-  EXPECT_EQ(ItemManager::GetChestItemDatas(true),
-            (std::vector<ItemData>{{BatteryPackS, 0, 1}, {BatteryPackM, 0, 1}, {BatteryPackL, 0, 1}, {SpaceFood, 0, 1}, {SmallBaseCamp, 0, 1}}));
+  EXPECT_EQ(ItemManager::GetChestItemDatas(true), (std::vector<ItemData>{{BatteryPackS, 0, 1},
+                                                                         {BatteryPackM, 0, 1},
+                                                                         {BatteryPackL, 0, 1},
+                                                                         {SpaceFood, 0, 1},
+                                                                         {SmallBaseCamp, 0, 1}}));
   EXPECT_EQ(G::bagWeight, 0);
-  for (Goal goal : {Goal::CreatePotion, Goal::CreateBlueDrink, Goal::CreateRedDrink, Goal::CreateInsectSpray, Goal::AllItemProceccing}) {
+  for (Goal goal : {Goal::CreatePotion, Goal::CreateBlueDrink, Goal::CreateRedDrink, Goal::CreateInsectSpray,
+                    Goal::AllItemProceccing}) {
     EXPECT_TRUE(cleared(goal)) << enumName(goal);
   }
 }
 
-TEST(Processing, MakesNoMoreThanItCanPayForAndOffersWhatFits) {
+TEST(Vyr2Processing, MakesNoMoreThanItCanPayForAndOffersWhatFits) {
   ItemGame game({{Yarn, 116}, {EnergyStoneM, 0, 10}});
   game.board(SpaceShipMode::Processing);
   game.push({"Recipe1", "MaxButton", "PlusButton", "CreateButton"});
@@ -90,7 +102,7 @@ TEST(Processing, MakesNoMoreThanItCanPayForAndOffersWhatFits) {
   EXPECT_EQ(inChest(BatteryPackM), 1);
 }
 
-TEST(Upgrades, AllOfThemCostExactlyTheirTablesAndOutlastTheWayBack) {
+TEST(Vyr2Upgrades, AllOfThemCostExactlyTheirTablesAndOutlastTheWayBack) {
   ItemGame game({{Yarn, 10, 65}, {Mine, 0, 144}, {Stone, 32}, {Shell, 0, 30}});
   game.board(SpaceShipMode::Upgrade);
   for (auto [tab, steps] : {std::pair{"Life", 6}, {"Battery", 6}, {"Knife", 4}, {"Buggy", 1}}) {
@@ -108,7 +120,7 @@ TEST(Upgrades, AllOfThemCostExactlyTheirTablesAndOutlastTheWayBack) {
   EXPECT_EQ(std::tuple(G::life, G::battery, G::knifeLevel, G::buggyLevel), std::tuple(360, 360, 5, 2));
 }
 
-TEST(Upgrades, TheKnifeNeedsBothItsMaterials) {
+TEST(Vyr2Upgrades, TheKnifeNeedsBothItsMaterials) {
   ItemGame game({{Mine, 9}, {Stone, 4}});
   game.board(SpaceShipMode::Upgrade);
   game.push({"KnifeButtonPush", "UpgradeButtonPush"});
@@ -116,8 +128,9 @@ TEST(Upgrades, TheKnifeNeedsBothItsMaterials) {
   EXPECT_EQ(inBag(Mine), 9);
 }
 
-TEST(Repair, WakesAnikAtThirtyPercentAndEndsWithTheShipWhole) {
-  ItemGame game({{Yarn, 20}, {Mine, 9, 21}, {LavaStone, 0, 30}, {Shell, 0, 16}, {BlueStone, 0, 25}, {RedStone, 0, 25}});
+TEST(Vyr2Repair, WakesAnikAtThirtyPercentAndEndsWithTheShipWhole) {
+  ItemGame game(
+      {{Yarn, 20}, {Mine, 9, 21}, {LavaStone, 0, 30}, {Shell, 0, 16}, {BlueStone, 0, 25}, {RedStone, 0, 25}});
   game.board(SpaceShipMode::Repair);
   game.push({"SelectLavaStone", "SelectYarn", "MaxButton", "SetButton"});
   EXPECT_EQ(inBag(Yarn), 8) << "no more than is needed, and from the row chosen last";
@@ -130,14 +143,15 @@ TEST(Repair, WakesAnikAtThirtyPercentAndEndsWithTheShipWhole) {
 
   EventFlag::Set(EventFlagList::PLAY_ANIK_REVIVALEVENT, true);
   game.board(SpaceShipMode::Repair);
-  for (const std::string row : {"LavaStone", "Shell", "BlueStone", "RedStone"}) game.push({"Select" + row, "MaxButton", "SetButton"});
+  for (const std::string row : {"LavaStone", "Shell", "BlueStone", "RedStone"})
+    game.push({"Select" + row, "MaxButton", "SetButton"});
   EXPECT_TRUE(cleared(Goal::GetSpaceShipItem1) && cleared(Goal::GetSpaceShipItem2));
   EXPECT_FALSE(game.control("BackButtonPush"));
   game.until("Main_VYR2", 6 * 60);
   EXPECT_TRUE(SaveData::GetBool(SaveKey::repairSpaceShipFlag));
 }
 
-TEST(Repair, WakesNobodyIfAnikIsDead) {
+TEST(Vyr2Repair, WakesNobodyIfAnikIsDead) {
   ItemGame game({{Yarn, 12}, {Mine, 30}});
   game.board(SpaceShipMode::Repair);
   EventFlag::Set(EventFlagList::DEAD_ANIK, true);

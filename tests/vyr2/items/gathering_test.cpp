@@ -21,7 +21,7 @@ void fixDrop(Vein& vein, ItemList kind) {
   vein.drops.at(0).dropProbability = 100;
 }
 
-TEST(PickUp, TakesAWholeSecondOfStandingAndTellsItsRespawnPoint) {
+TEST(Vyr2PickUp, TakesAWholeSecondOfStandingAndTellsItsRespawnPoint) {
   ItemGame game;
   game.standAt(xOf(Hoshikusa));
   game.walkTo(xOf(Hoshikusa) + 2);
@@ -38,7 +38,7 @@ TEST(PickUp, TakesAWholeSecondOfStandingAndTellsItsRespawnPoint) {
   EXPECT_EQ(Scene::findAll<Item>().size(), lying - 1);
 }
 
-TEST(PickUp, StaysWhileTheBagHasNoSlotOrIsTooHeavy) {
+TEST(Vyr2PickUp, StaysWhileTheBagHasNoSlotOrIsTooHeavy) {
   ItemGame game(ItemGame::fullSlots());
   game.standAt(xOf(Hoshikusa));
   game.wait(70);
@@ -54,7 +54,7 @@ TEST(PickUp, StaysWhileTheBagHasNoSlotOrIsTooHeavy) {
   EXPECT_EQ(inBag(Hoshikusa), 1);
 }
 
-TEST(PickUp, TheTenthStoneClearsItsGoalFromTheBuggyAndWithAFullBag) {
+TEST(Vyr2PickUp, TheTenthStoneClearsItsGoalFromTheBuggyAndWithAFullBag) {
   ItemGame game(ItemGame::fullSlots());
   game.standAt(xOf(Stone), true);
   GameManager::goal_collectStoneCount = 9;
@@ -63,10 +63,10 @@ TEST(PickUp, TheTenthStoneClearsItsGoalFromTheBuggyAndWithAFullBag) {
   EXPECT_TRUE(cleared(ClearConditionList::CollectStone10));
 }
 
-class Digging : public testing::TestWithParam<bool> {};
-INSTANTIATE_TEST_SUITE_P(OnFootAndRiding, Digging, testing::Bool());
+class Vyr2Digging : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(OnFootAndRiding, Vyr2Digging, testing::Bool());
 
-TEST_P(Digging, GivesFourDigsAndLetsThePlayerGo) {
+TEST_P(Vyr2Digging, GivesFourDigsAndLetsThePlayerGo) {
   ItemGame game;
   game.standAt(roadVeinX(), GetParam());
   const Ref<Vein> vein = Scene::find<Vein>();
@@ -83,7 +83,7 @@ TEST_P(Digging, GivesFourDigsAndLetsThePlayerGo) {
   EXPECT_TRUE(game.walkTo(roadVeinX() + 3));
 }
 
-TEST(Vein, ScattersWhatTheBagRefusesWhereItCanBePickedUp) {
+TEST(Vyr2Vein, ScattersWhatTheBagRefusesWhereItCanBePickedUp) {
   ItemGame game(ItemGame::fullSlots());
   game.standAt(roadVeinX());
   fixDrop(*Scene::find<Vein>(), Mine);
@@ -96,7 +96,7 @@ TEST(Vein, ScattersWhatTheBagRefusesWhereItCanBePickedUp) {
   EXPECT_GE(inBag(Mine), 1);
 }
 
-TEST(Vein, BesideTheRoadBreaksAndGrowsBackInPlace) {
+TEST(Vyr2Vein, BesideTheRoadBreaksAndGrowsBackInPlace) {
   ItemGame game;
   const Placement<std::string>& side = planOf(AreaList::PoisonBArea8).veins.at(1);
   game.enter(AreaList::PoisonBArea8, side.x + 1);
@@ -111,7 +111,7 @@ TEST(Vein, BesideTheRoadBreaksAndGrowsBackInPlace) {
   EXPECT_EQ(Scene::find<Vein>("vein_" + side.tag)->maxHoriCount, 4);
 }
 
-TEST(PickUpLog, ShowsEachEntryOnceAndInOrderEvenAsBarsComeFree) {
+TEST(Vyr2PickUpLog, ShowsEachEntryOnceAndInOrderEvenAsBarsComeFree) {
   ItemGame game;
   game.enter(AreaList::BaseCamp, -6);
   const Ref<ItemLog> log = Scene::find<ItemLog>();

@@ -11,16 +11,17 @@ std::vector<ItemList> kindsOf(const std::vector<ItemData>& rows) {
   return kinds;
 }
 
-TEST(ItemModel, StartsWithPacksFoodAndTools) {
+TEST(Vyr2ItemModel, StartsWithPacksFoodAndTools) {
   Vyr2Game game;
   game.enter(AreaList::BaseCamp);
   EXPECT_EQ(GameManager::items.size(), 34u);
   EXPECT_EQ(ItemManager::GetBagItemDatas(), (std::vector<ItemData>{{BatteryPackS, 3, 3}}));
-  EXPECT_EQ(kindsOf(ItemManager::GetChestItemDatas(true)), (std::vector{BatteryPackL, BatteryPackM, BatteryPackS, SpaceFood}));
+  EXPECT_EQ(kindsOf(ItemManager::GetChestItemDatas(true)),
+            (std::vector{BatteryPackL, BatteryPackM, BatteryPackS, SpaceFood}));
   EXPECT_EQ(kindsOf(ItemManager::GetToolItemDatas()), (std::vector{Gun, Knife, Pickel, Drone, Device}));
 }
 
-TEST(ItemModel, LimitsTheBagBySlotsFirstAndThenByWeight) {
+TEST(Vyr2ItemModel, LimitsTheBagBySlotsFirstAndThenByWeight) {
   ItemGame game(ItemGame::fullSlots());
   game.enter(AreaList::BaseCamp);
   EXPECT_EQ(ItemManager::AddBagItem(Mine, 1000), None);
@@ -35,7 +36,7 @@ TEST(ItemModel, LimitsTheBagBySlotsFirstAndThenByWeight) {
   EXPECT_EQ(ItemManager::unitsThatFit(Yarn), 0);
 }
 
-TEST(ItemModel, SpendsTheBagBeforeTheChestAndAppendsAKindThatReturns) {
+TEST(Vyr2ItemModel, SpendsTheBagBeforeTheChestAndAppendsAKindThatReturns) {
   ItemGame game({{Mine, 2, 4}, {Yarn, 1, 0}});
   game.enter(AreaList::BaseCamp);
   ItemManager::UseItem({{Mine, 5}});
@@ -45,7 +46,7 @@ TEST(ItemModel, SpendsTheBagBeforeTheChestAndAppendsAKindThatReturns) {
   EXPECT_EQ(kindsOf(ItemManager::GetBagItemDatas()), (std::vector{Yarn, Mine}));
 }
 
-TEST(ItemModel, AGameOverSparesTheRemainsTheToolsAndTheChest) {
+TEST(Vyr2ItemModel, AGameOverSparesTheRemainsTheToolsAndTheChest) {
   ItemGame game({{Mine, 2, 4}, {Itai, 1, 0}, {Stone, 9, 0}});
   game.enter(AreaList::BaseCamp);
   ItemManager::LostBagItems();
