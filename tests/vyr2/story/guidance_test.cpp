@@ -1,0 +1,119 @@
+// The tutorials and the objective strip.
+#include "common/system_script.h"
+#include "platform/ui/label.h"
+#include "vyr2/field_game.h"
+#include "vyr2/items/item_manager.h"
+#include "vyr2/story/device_controller.h"
+#include "vyr2/story/next_event_target.h"
+#include "vyr2/story/tutorial_manager.h"
+#include "vyr2/story/tutorial_window.h"
+
+namespace VYR2 {
+namespace {
+
+void forgetTutorials() {
+  for (TutorialKind kind : enumValues<TutorialKind>()) SaveData::Remove(enumName(kind));
+}
+
+// Opens and closes all that are due, by the bubble over the player; gives their numbers.
+std::vector<int> readAllDue(FieldGame& game) {
+  std::vector<int> read;
+  for (game.waitSeconds(0.6f); game.control("tutorialButton"); game.wait(2)) {
+    game.tap("tutorialButton");
+    read.push_back(static_cast<int>(TutorialManager::tutorialKind) + 1);
+    game.tap("CloseTutorial");
+  }
+  return read;
+}
+
+TEST(Tutorials, ComeOneAfterAnotherAsThePlaceAndTheStoryCallForThem) {
+  FieldGame game;
+  const std::pair<AreaList, std::vector<int>> cases[] = {{AreaList::UnderGroundBossArea, {}},
+                                                         {AreaList::NormalArea2, {7, 6, 1, 2, 3, 4, 11, 12}},
+                                                         {AreaList::NormalArea1, {6, 1, 2, 3, 4, 11, 12}},
+                                                         {AreaList::BaseCamp, {1, 2, 3, 4, 11, 12}}};
+  for (const auto& [area, due] : cases) {
+    forgetTutorials();
+    game.enter(area);
+    EXPECT_EQ(readAllDue(game), due) << enumName(area);
+    EXPECT_EQ(G::deviceTutorialList.size(), due.size());
+  }
+  DeviceController::GoalClear(ClearConditionList::RideBuggy, true);
+  ItemManager::AddChestItem(ItemList::SmallBaseCamp, 1);
+  SaveData::ReloadSaveData();
+  game.enter(AreaList::BaseCamp);
+  EXPECT_EQ(readAllDue(game), (std::vector{5, 13}));
+}
+
+TEST(Tutorials, APendingAlertIsNotRaisedTwiceAndSurvivesARereading) {
+  using Alert = TutorialManager::Alert;
+  FieldGame game;
+  SaveData::Remove("Tutorial3");
+  game.waitSeconds(1);
+  EXPECT_EQ(G::tutorial->SetAlert(TutorialKind::Tutorial3), Alert::AlreadyPending);
+  EXPECT_EQ(G::tutorial->SetAlert(TutorialKind::Tutorial1), Alert::NotRaised);
+  G::tutorial->OpenFromDevice(TutorialKind::Tutorial1);
+  game.tap("CloseTutorial");
+  game.tap("OpenButton");
+  EXPECT_TRUE(SaveData::GetBool("Tutorial3"));
+}
+
+TEST(Tutorials, EveryPageHasItsPictureAndFitsInBothLanguages) {
+  FieldGame game;
+  ASSERT_EQ(TutorialDataBase::all().size(), 13u);
+  const Label& text = *G::tutorial->window->descriptionText;
+  for (const int language : {SystemScript::Japanese, SystemScript::English}) {
+    SystemScript::language = language;
+    for (const TutorialDataBase& tutorial : TutorialDataBase::all()) {
+      G::tutorial->OpenFromDevice(tutorial.tutorialKind);
+      game.wait(1);
+      EXPECT_FALSE(game.control("BackButton"));
+      for (const TutorialData& page : tutorial.dataList) {
+        EXPECT_TRUE(text.text.starts_with(page.description.get()));
+        EXPECT_FALSE(text.overflows()) << page.title.get();
+        if (&page != &tutorial.dataList.back()) game.tap("NextButton");
+      }
+      EXPECT_FALSE(game.control("NextButton"));
+      game.tap("CloseTutorial");
+    }
+  }
+}
+
+TEST(Objective, FollowsTheLatestStepOfTheStory) {
+  using enum EventFlagList;
+  Game game;
+  EXPECT_EQ(NextEventTarget::NextTarget(), "拠点の周りを調査しよう");
+  const std::pair<EventFlagList, const char*> steps[] = {
+      {FIRST_HALFBATTERY, "拠点に戻ろう"},
+      {COULDNOT_FIND_ANIK, "アニックを探しに行こう"},
+      {FIND_ANIK, "拠点に戻ろう"},
+      {SHOULD_REPAIR_SPACESHIP, "宇宙船を直すために素材を集めよう"},
+      {REPAIRED_SPACESHIP, "高エネルギーを探しに行こう"},
+      {KILL_WHITENONHEAD, "地下遺跡から脱出しよう"},
+      {BROKEN_UNDERGROUND, "高エネルギーを補充して脱出しよう"}};
+  for (const auto& [flag, text] : steps) {
+    EventFlag::Set(flag, true);
+    G::haveHighEnergy |= flag == KILL_WHITENONHEAD;
+    EXPECT_EQ(NextEventTarget::NextTarget(), text);
+  }
+}
+
+TEST(Objective, LeavesWithPlayAndStaysAwayByChoiceUntilItChanges) {
+  FieldGame game;
+  const Object& strip = Scene::find<NextEventTarget>()->object();
+  const auto heightAfter = [&](const char* button) {
+    if (button) game.tap(button);
+    game.waitSeconds(1.5f);
+    return strip.localPosition.y;
+  };
+  const float shown = heightAfter(nullptr);
+  EXPECT_EQ(heightAfter("MenuButtonTap"), shown - 64);
+  EXPECT_EQ(heightAfter("MenuButtonTap"), shown);
+  EXPECT_EQ(heightAfter("ObjectiveButton"), shown - 64);
+  EXPECT_TRUE(game.control("ObjectiveButton"));
+  EventFlag::Set(EventFlagList::REPAIRED_SPACESHIP, true);
+  EXPECT_EQ(heightAfter(nullptr), shown);
+}
+
+}  // namespace
+}  // namespace VYR2
