@@ -16,14 +16,19 @@ void addLandscape(Object& picture, const Region& region) {
 }
 
 void addArt(Object& picture, const Content& piece, Vec2 at) {
-  const auto sprite = ui::stage(picture, "Art", at, piece.get("scale", 1.f)).add<Sprite>(piece["art"].as<std::string>());
+  const auto sprite =
+      ui::stage(picture, "Art", at, piece.get("scale", 1.f)).add<Sprite>(piece["art"].as<std::string>());
   sprite->mirrored = piece.get("mirror", false);
   sprite->color = piece.get("tint", Color{});
+  // Only a rig leaves out the parts that start hidden.
+  if (std::ranges::any_of(sprite->picture.parts(), &Picture::Part::hidden)) sprite->rig();
+  if (piece.has("show")) sprite->object().findChild(piece["show"].as<std::string>())->setActive(true);
 }
 
 void addCaption(Object& picture, const Content& piece, Vec2 at) {
   Object& strip = ui::banner(picture, "Caption", {at, {0, 30}});
-  const auto label = ui::label(strip, {.text = piece["caption"].as<Text>().get(), .fontSize = 18, .bold = true});
+  const auto label =
+      ui::label(strip, {.text = piece["caption"].as<Text>().get(), .fontSize = 18, .bold = true});
   strip.size.x = label->block().size.x * 1.2f + 36;
 }
 
@@ -39,7 +44,7 @@ void addButton(Object& picture, const Content& piece, Vec2 at) {
 }
 
 void addPiece(Object& picture, const Content& piece) {
-  piece.allowKeys({"art", "caption", "slot", "button", "gauge", "at", "scale", "mirror", "tint"});
+  piece.allowKeys({"art", "caption", "slot", "button", "gauge", "at", "scale", "mirror", "tint", "show"});
   const Vec2 point = piece["at"].as<Vec2>();
   const Vec2 at{point.x - frameSize.x / 2, frameSize.y / 2 - point.y};
   if (piece.has("art")) return addArt(picture, piece, at);

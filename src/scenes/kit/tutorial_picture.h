@@ -9,7 +9,7 @@ Object& addTutorialFrame(Object& parent, Vec2 at);
 
 // A page's picture is an optional `region` behind a list of `pieces`. Each stands `at` a point in pixels
 // from the top left, and is one of:
-//   {art: NAME, scale: 1, mirror: false, tint: "#rrggbb"}
+//   {art: NAME, scale: 1, mirror: false, tint: "#rrggbb", show: HIDDEN_PART}
 //   {caption: {ja: …, en: …}}
 //   {slot: ICON}
 //   {button: {ja: …, en: …}}

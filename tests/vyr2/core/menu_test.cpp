@@ -93,8 +93,8 @@ TEST(Settings, AVolumeIsHeardAtOnceAndSavedWhenThePageCloses) {
   FieldGame game;
   const auto saved = [] { return VYR1::SaveData::GetFloat(KeyHelper::getKey(KEY::initMusicVolume), 5); };
   game.openMenu("Settings");
-  for (int i = 0; i < 2; ++i) game.tap("UpMusicVolume");
-  for (int i = 0; i < 7; ++i) game.tap("DownSeVolume");
+  for (int i = 0; i < 2; ++i) game.tap("bgmPlusBtn");
+  for (int i = 0; i < 7; ++i) game.tap("seMinusBtn");
   EXPECT_EQ(SystemScript::musicVolume, 7);
   EXPECT_EQ(SystemScript::seVolume, 0);
   EXPECT_EQ(saved(), 5);

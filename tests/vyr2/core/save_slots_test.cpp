@@ -30,6 +30,7 @@ void playToEachStopAndSave() {
     game.clearCreatures();
     ItemManager::AddBagItem(ItemList::Mine, 1);
     addCampAtPlayer();
+    game.walkTo(game.plan().centre());
     EventFlag::Set(EventFlagList::ANGRY_GILBERT, stop.ore == 2);
     SaveSponeData::SetInt("mark", stop.ore);
     SaveSponeData::Save();
@@ -57,8 +58,8 @@ void continueFrom(const Stop& stop) {
   game.until("Main_VYR2");
   game.wait(1);
   EXPECT_EQ(G::area, stop.area);
-  EXPECT_FLOAT_EQ(game.player().object().x(), game.plan().arrivalX(game.plan().exits.front()));
-  EXPECT_NEAR(G::life, 100 + stop.ore, 2) << "the camp heals him";
+  EXPECT_NEAR(game.player().object().x(), game.plan().centre(), 0.2f);
+  EXPECT_EQ(G::life, 100 + stop.ore);
   EXPECT_EQ(ItemManager::GetInventoryCount(ItemList::Mine), stop.ore);
   ASSERT_EQ(std::ssize(G::simpleBaseCamps), stop.ore);
   EXPECT_EQ(G::simpleBaseCamps.back().battery, 20 + stop.ore);
@@ -90,7 +91,8 @@ TEST(SaveSlots, PlayTimeAndDeathsOutliveLoadingAndANewGame) {
   SaveSponeData::SetBool("taken", true);
   SaveSponeData::Save();
 
-  for (const Action& restart : {Action([] { SaveDataManager::LoadGame(Slot::Data1); }), Action(SaveDataManager::ResetData)}) {
+  for (const Action& restart :
+       {Action([] { SaveDataManager::LoadGame(Slot::Data1); }), Action(SaveDataManager::ResetData)}) {
     game.stage(restart);
     game.enter(AreaList::BaseCamp);
     EXPECT_GE(G::playTime, 500);
@@ -121,10 +123,11 @@ TEST(SaveSlots, AStrongerNewGameKeepsLevelsWeaponsAndMaterials) {
   EXPECT_EQ(G::knifeLevel, 4);
   EXPECT_TRUE(G::simpleBaseCamps.empty());
   EXPECT_EQ(G::haveItemList, std::vector{BatteryPackS});
-  const ItemData expected[] = {{Mine, 0, 7},  {Stone, 1, 0},         {HighEnergy, 0, 0},   {SmallBaseCamp, 0, 2},
-                               {Drone, 1, 0}, {Pickel, 1, 0},        {BatteryPackS, 3, 9}, {BatteryPackL, 0, 6},
+  const ItemData expected[] = {{Mine, 0, 7},  {Stone, 1, 0},     {HighEnergy, 0, 0},   {SmallBaseCamp, 0, 2},
+                               {Drone, 1, 0}, {Pickel, 1, 0},    {BatteryPackS, 3, 9}, {BatteryPackL, 0, 6},
                                {Gun, 1, 0},   {SpaceFood, 0, 20}};
-  for (const ItemData& row : expected) EXPECT_EQ(std::ranges::count(G::items, row), 1) << enumName(row.itemList);
+  for (const ItemData& row : expected)
+    EXPECT_EQ(std::ranges::count(G::items, row), 1) << enumName(row.itemList);
 }
 
 TEST(Autosave, WaitsUntilTheGameIsFitToBeSaved) {
@@ -171,12 +174,19 @@ TEST(Autosave, ThatFailsIsNotAnnouncedButRestartsTheClock) {
 TEST(LiveKeys, ThatCannotBeAreClampedOrDefaulted) {
   FieldGame game;
   const std::pair<const char*, const char*> damage[] = {
-      {SaveKey::lifeLevel, "99"},      {SaveKey::batteryLevel, "-3"},   {SaveKey::initBattery, "5000.00"},
-      {SaveKey::initWeapon, "3"},      {SaveKey::followBuddy, "9"},     {SaveKey::playTime, "soon"},
-      {SaveKey::continueCount, "-1"},  {SaveKey::drinkData, "[[["},     {SaveKey::saveGameStatus, R"({"area":200})"},
+      {SaveKey::lifeLevel, "99"},
+      {SaveKey::batteryLevel, "-3"},
+      {SaveKey::initBattery, "5000.00"},
+      {SaveKey::initWeapon, "3"},
+      {SaveKey::followBuddy, "9"},
+      {SaveKey::playTime, "soon"},
+      {SaveKey::continueCount, "-1"},
+      {SaveKey::drinkData, "[[["},
+      {SaveKey::saveGameStatus, R"({"area":200})"},
       {SaveKey::mapPinData, R"({"target":[{"pinType":100},7]})"},
       {SaveKey::haveItemList, R"({"target":[12,9999]})"},
-      {SaveKey::itemData, R"({"target":[{"itemList":11},{"itemList":7,"inventoryCount":2,"stockCount":-5}]})"}};
+      {SaveKey::itemData,
+       R"({"target":[{"itemList":11},{"itemList":7,"inventoryCount":2,"stockCount":-5}]})"}};
   for (const auto& [key, text] : damage) SaveData::SetString(key, text);
   game.loadScene("Main_VYR2");
   game.wait(20);

@@ -54,7 +54,7 @@ TEST(Tutorials, APendingAlertIsNotRaisedTwiceAndSurvivesARereading) {
   EXPECT_EQ(G::tutorial->SetAlert(TutorialKind::Tutorial1), Alert::NotRaised);
   G::tutorial->OpenFromDevice(TutorialKind::Tutorial1);
   game.tap("CloseTutorial");
-  game.tap("OpenButton");
+  game.tap("alertPopup");
   EXPECT_TRUE(SaveData::GetBool("Tutorial3"));
 }
 

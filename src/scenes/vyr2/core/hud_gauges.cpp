@@ -47,10 +47,17 @@ class VitalLook : public Component {
 
 Object& addRecoverySparks(Object& row, Color color) {
   Object& sparks = ui::stage(row, "effect", glyphPlace);
-  sparks.add<Particles>(ParticleSettings{.picture = "effects/mote", .color = color, .rate = 0, .burst = 8,
-                                         .looping = false, .life = {0.4f, 0.7f}, .area = {0.5f, 0.5f},
-                                         .velocityMin = {-0.4f, -0.2f}, .velocityMax = {2.5f, 0.4f},
-                                         .scale = {1, 1.6f}, .fadeIn = 0});
+  sparks.add<Particles>(ParticleSettings{.picture = "effects/mote",
+                                         .color = color,
+                                         .rate = 0,
+                                         .burst = 8,
+                                         .looping = false,
+                                         .life = {0.4f, 0.7f},
+                                         .area = {0.5f, 0.5f},
+                                         .velocityMin = {-0.4f, -0.2f},
+                                         .velocityMax = {2.5f, 0.4f},
+                                         .scale = {1, 1.6f},
+                                         .fadeIn = 0});
   sparks.setActive(false);
   return sparks;
 }
@@ -96,7 +103,8 @@ Object& addBlinkingMark(Object& marks, std::string name, Picture glyph, Color co
 void buildVitals(Hud& hud) {
   hud.life = ui::node(*hud.canvas, "Life", {fromTopLeft(60, 36), {}}).add<LifeManager>();
   Object& lifeMarks = dressVital(hud.life, "ui/glyphs#life", ui::pink);
-  hud.survival->poisonEffectForLife = addBlinkingMark(lifeMarks, "poisonEffectForLife", hudGlyph("poison"), venom);
+  hud.survival->poisonEffectForLife =
+      addBlinkingMark(lifeMarks, "poisonEffectForLife", hudGlyph("poison"), venom);
 
   Object& row = ui::node(*hud.canvas, "Battery", {fromTopLeft(60, 68), {}});
   hud.battery = row.add<BatteryManager>();
@@ -139,17 +147,18 @@ Ref<TemperatureManager> buildTemperature(Object& canvas) {
   gauge->animator = dial.add<Animator>("vyr2/hud/alarm");
   gauge->temperatureSlider = dial.add<Slider>();
   gauge->temperatureSlider->interactable = false;
-  gauge->temperatureSlider->margin = -Screen::width;
+
   addNeedle(*gauge->temperatureSlider);
-  gauge->temperatureState = {{Normal, ui::teal.withAlpha(0)}, {Cool, frost.withAlpha(0.5f)},
-                             {Snow, frost},                   {Snowstorm, ui::pale},
-                             {LittleHot, ember.withAlpha(0.5f)}, {hot, ember}};
+  gauge->temperatureState = {
+      {Normal, ui::teal.withAlpha(0)}, {Cool, frost.withAlpha(0.5f)},      {Snow, frost},
+      {Snowstorm, ui::pale},           {LittleHot, ember.withAlpha(0.5f)}, {hot, ember}};
   return gauge;
 }
 
 // The picture that drains is the icon's own object; its well and its drink hang under it.
 Ref<Image> buildDrinkTimer(Object& canvas, std::string name, Picture drink, Color color, float x) {
-  const auto ring = ui::image(canvas, std::move(name), "ui/drink_badge#ring", {fromTopLeft(x, 136), {}}, color);
+  const auto ring =
+      ui::image(canvas, std::move(name), "ui/drink_badge#ring", {fromTopLeft(x, 136), {}}, color);
   ring->fill = Image::Fill::FromBottom;
   ui::image(ring->object(), "Well", "ui/drink_badge#well");
   ui::image(ring->object(), "Drink", drink, {{}, {36, 36}});
@@ -168,9 +177,15 @@ void buildGauges(Hud& hud) {
 
 Object& addPoisonBubbles(Object& actor) {
   Object& bubbles = actor.addChild("poisonEffect", {0, 0.3f});
-  bubbles.add<Particles>(ParticleSettings{.picture = "effects/mote", .color = venom, .rate = 9,
-                                          .life = {0.8f, 1.3f}, .area = {0.9f, 1}, .velocityMin = {-0.1f, 0.6f},
-                                          .velocityMax = {0.1f, 1.1f}, .scale = {1.2f, 2.2f}, .sway = 0.1f},
+  bubbles.add<Particles>(ParticleSettings{.picture = "effects/mote",
+                                          .color = venom,
+                                          .rate = 9,
+                                          .life = {0.8f, 1.3f},
+                                          .area = {0.9f, 1},
+                                          .velocityMin = {-0.1f, 0.6f},
+                                          .velocityMax = {0.1f, 1.1f},
+                                          .scale = {1.2f, 2.2f},
+                                          .sway = 0.1f},
                          Sorting::foreground - 1);
   bubbles.setActive(false);
   return bubbles;

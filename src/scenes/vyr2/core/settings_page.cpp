@@ -1,7 +1,7 @@
 #include "scenes/vyr2/core/settings_page.h"
 
 #include "common/links.h"
-#include "common/system_script.h"
+#include "scenes/kit/volume_row.h"
 #include "scenes/shell/option_page.h"
 #include "scenes/vyr2/core/hud_layout.h"
 #include "scenes/vyr2/core/save_cell.h"
@@ -22,48 +22,45 @@ Ref<Button> addButton(Object& parent, Ref<Page> page, Handler handler, const ui:
   return ui::button(parent, handler.name, options, bind(page, handler.method));
 }
 
-Ref<Slider> addVolumeRow(Object& well, Ref<Page> page, float y, Picture glyph, std::string caption, Handler down,
-                         Handler up) {
-  ui::image(well, "Glyph", glyph, {{-392, y}, {32, 32}}, ui::teal);
-  ui::label(well, {.at = {-364, y}, .text = std::move(caption), .fontSize = 22, .align = Align::Left});
-  addButton(well, page, down, {{-212, y}, {72, 72}, "", hudGlyph("minus")});
-  addButton(well, page, up, {{188, y}, {72, 72}, "", hudGlyph("plus")});
-  const auto slider = ui::slider(well, "SetVolume", {{-12, y}, {270, 44}}, SystemScript::maxVolume);
-  const auto number = ui::label(well, {.at = {254, y}, .text = "0", .fontSize = 24, .bold = true});
-  slider->onChange = [page, slider, number] {
-    number->text = std::to_string(std::lround(slider->value()));
-    page->SetVolume();
-  };
-  return slider;
+Ref<Slider> wireVolumeRow(const ui::VolumeRow& row, Ref<Page> page, void (Page::*down)(),
+                          void (Page::*up)()) {
+  row.minus->onClick = bind(page, down);
+  row.plus->onClick = bind(page, up);
+  row.slider->onChange = bind(page, &Page::SetVolume);
+  return row.slider;
 }
 
 void addVolumes(Ref<Page> page) {
   Object& well = ui::well(page->object(), "Volumes", {{0, 116}, {880, 200}});
-  page->musicVolumeSlider = addVolumeRow(well, page, 42, hudGlyph("music"), "BGM",
-                                         {"DownMusicVolume", &Page::DownMusicVolume},
-                                         {"UpMusicVolume", &Page::UpMusicVolume});
-  page->seVolumeSlider = addVolumeRow(well, page, -42, hudGlyph("speaker"), tr("効果音", "Effects"),
-                                      {"DownSeVolume", &Page::DownSeVolume}, {"UpSeVolume", &Page::UpSeVolume});
+  page->musicVolumeSlider = wireVolumeRow(ui::volumeRow(well, "bgm", {-84, 42}, "BGM", hudGlyph("music")),
+                                          page, &Page::DownMusicVolume, &Page::UpMusicVolume);
+  page->seVolumeSlider =
+      wireVolumeRow(ui::volumeRow(well, "se", {-84, -42}, tr("効果音", "Effects"), hudGlyph("speaker")), page,
+                    &Page::DownSeVolume, &Page::UpSeVolume);
   addButton(well, page, {"RsetVolume", &Page::RsetVolume},
-            {.at = {356, 0}, .size = {128, 72}, .text = tr("リセット", "Reset"), .fontSize = 20});
+            {.at = {340, 0}, .size = {144, 72}, .text = tr("リセット", "Reset"), .fontSize = 20});
 }
 
 void addActions(Ref<Page> page) {
-  constexpr Vec2 large{436, 96}, small{288, 72};
+  const bool linked = !Links::get().developerPage.empty();
+  const Vec2 large{436, 96}, small{linked ? 288.f : large.x, 72};
+  const float outerX = (page->object().size.x - small.x) / 2;
   constexpr float upperY = -50, lowerY = -168;
   Object& parent = page->object();
   addButton(parent, page, {"OpenSaveWindow", &Page::OpenSaveWindow},
             {{-222, upperY}, large, tr("セーブ", "Save"), hudGlyph("save"), 26});
-  page->GameEndButtonText = addButton(parent, page, {"GameEndButtonPush", &Page::GameEndButtonPush},
-                                      {{222, upperY}, large, tr("ゲーム終了", "Game End"), hudGlyph("back"), 26})
-                                ->title;
+  page->GameEndButtonText =
+      addButton(parent, page, {"GameEndButtonPush", &Page::GameEndButtonPush},
+                {{222, upperY}, large, tr("ゲーム終了", "Game End"), hudGlyph("back"), 26})
+          ->title;
   addButton(parent, page, {"OpenCreditWindow", &Page::OpenCreditWindow},
-            {{-296, lowerY}, small, tr("クレジット", "Credits")});
-  addButton(parent, page, {"AppsButtonPush", &Page::AppsButtonPush}, {{0, lowerY}, small, tr("他のアプリ", "More apps")})
+            {{-outerX, lowerY}, small, tr("クレジット", "Credits")});
+  addButton(parent, page, {"AppsButtonPush", &Page::AppsButtonPush},
+            {{0, lowerY}, small, tr("他のアプリ", "More apps")})
       ->object()
-      .setActive(!Links::get().developerPage.empty());
+      .setActive(linked);
   addButton(parent, page, {"DeleteDataButtonPush", &Page::DeleteDataButtonPush},
-            {{296, lowerY}, small, tr("データ削除", "Delete data")})
+            {{outerX, lowerY}, small, tr("データ削除", "Delete data")})
       ->title->color = ui::amber;
 }
 

@@ -60,14 +60,14 @@ Ref<TutorialManager> buildTutorials() {
 }
 
 void addTutorialAlert(Object& canvas, Ref<TutorialManager> manager) {
-  Object& banner = ui::banner(canvas, "TutorialAlert", {fromTopLeft(650, 136), {400, 68}});
+  Object& banner = ui::banner(canvas, "TutorialAlert", {fromTopLeft(650, 136), {360, 68}});
   banner.tint.a = 0;
   manager->alertAnimation = banner;
   manager->alertText = ui::label(banner, {.at = {0, 17}, .fontSize = 16, .color = ui::pink});
   manager->alertTitleText = ui::label(banner, {.at = {0, -11}, .fontSize = 24, .bold = true});
 
   const auto popup =
-      ui::button(canvas, "OpenButton", {fromTopLeft(360, 136), {216, 60}, " ", hudGlyph("book"), 18},
+      ui::button(canvas, "alertPopup", {fromTopLeft(360, 136), {216, 60}, " ", hudGlyph("book"), 18},
                  bind(manager, &TutorialManager::OpenButton));
   manager->alertPopupText = popup->title;
   manager->alertPopup = popup->object().add<Animator>("vyr2/hud/tutorial_popup");
