@@ -23,13 +23,17 @@ void Arena::enterEmpty(AreaList area, std::optional<float> x) {
 
 Ref<EnemyController> Arena::meet(EnemyKind kind, float distance) {
   Ref<EnemyController> creature;
-  Scene::build([&] { creature = placeCreature(areaRoot(), kind, GameManager::area, plan().soil(playerX() + distance)); });
+  Scene::build([&] {
+    creature = placeCreature(areaRoot(), kind, GameManager::area, plan().soil(playerX() + distance));
+  });
   creature->SetSidePosition();
   wait(1);
   return creature;
 }
 
-Object& Arena::areaRoot() { return *GameManager::common_areaController->settingOf(GameManager::area)->visibleArea; }
+Object& Arena::areaRoot() {
+  return *GameManager::common_areaController->settingOf(GameManager::area)->visibleArea;
+}
 
 void Arena::disarm() {
   ItemManager::ThrowBagItemAllCount(ItemList::Stone);
@@ -47,7 +51,8 @@ void Arena::select(WeaponList weapon) {
 
 void Arena::spray() {
   ItemManager::AddBagItem(ItemList::InsectSpray, 1);
-  for (const char* button : {"MenuButtonTap", "BagTab", "Bag0", "つかう"}) tapWhenShown(button);
+  const std::string lastSlot = "Bag" + std::to_string(ItemManager::GetBagItemDatas().size() - 1);
+  for (const char* button : {"MenuButtonTap", "BagTab", lastSlot.c_str(), "つかう"}) tapWhenShown(button);
 }
 
 void Arena::fetchBuggy() {

@@ -1,6 +1,7 @@
 #include "vyr2/actors/arena.h"
 #include "vyr2/core/life_manager.h"
 #include "vyr2/core/map_manager.h"
+#include "vyr2/core/save_data_manager.h"
 #include "vyr2/core/vyr2_debug.h"
 #include "vyr2/items/item_manager.h"
 #include "vyr2/story/device_controller.h"
@@ -49,6 +50,7 @@ TEST_F(Buggy, SetsThePlayerDownWhenEmptyAndAsksForAPack) {
   ride();
   VYR2Debug::batteryUseMode = true;
   GameManager::buggyBattery = 1;
+  ItemManager::LostBagItems();
   game.waitSeconds(2.8f);
   EXPECT_TRUE(GameManager::playerIsRiding());
   game.waitSeconds(0.3f);
@@ -63,6 +65,18 @@ TEST_F(Buggy, SetsThePlayerDownWhenEmptyAndAsksForAPack) {
   ItemManager::AddBagItem(ItemList::BatteryPackS, 1);
   game.tapWhenShown("BatteryChargeButton");
   EXPECT_EQ(GameManager::gameState, GameState::MenuOpen);
+}
+
+TEST_F(Buggy, KeepsItsRiderThroughASave) {
+  ride();
+  ASSERT_TRUE(game.walkTo(Arena::playerX() + 5));
+  game.wait(2);
+  const float x = Arena::playerX();
+  SaveDataManager::SaveGame(SaveDataManager::DataKind::Auto);
+  game.loadScene("Main_VYR2");
+  game.getOff();
+  EXPECT_NEAR(Arena::playerX(), x, 0.01f);
+  EXPECT_NEAR(game.player().object().y(), game.plan().standing(x).y, 0.01f);
 }
 
 TEST_F(Buggy, DrainsNothingAtTheBase) {

@@ -32,8 +32,11 @@ BuddyController::Row addRow(Ref<BuddyController> controller, const Crew& member,
   ui::image(row, "Portrait", member.portrait, {{-348, 0}, {128, 128}});
   return {.buddy = member.buddy,
           .nameText = ui::label(row, {.at = {-266, 28}, .fontSize = 28, .align = Align::Left, .bold = true}),
-          .descText = ui::label(row, {.at = {-31, -26}, .size = {470, 56}, .color = ui::teal, .align = Align::Left}),
-          .selectButton = ui::button(row, name + "Select", {.at = {312, 0}, .size = {184, 72}}, bind(controller, member.select)),
+          .descText = ui::label(
+              row,
+              {.at = {-31, -26}, .size = {470, 56}, .fontSize = 19, .color = ui::teal, .align = Align::Left}),
+          .selectButton = ui::button(row, name + "Select", {.at = {312, 0}, .size = {184, 72}},
+                                     bind(controller, member.select)),
           .followObject = addFollowMark(row)};
 }
 
@@ -42,7 +45,9 @@ BuddyController::Row addRow(Ref<BuddyController> controller, const Crew& member,
 void buildBuddyPanel(Object& panel, Ref<DialogWindow> dialog) {
   const Ref<BuddyController> controller = panel.add<BuddyController>();
   controller->dialog = dialog;
+  // Both paler than usual, to be legible on a button.
   controller->defaultTextColor = ui::pale;
+  controller->followTextColor = Color::hex("#ffd0ee");
   float y = rowPitch;
   for (const Crew& member : crew) {
     controller->rows.push_back(addRow(controller, member, y));

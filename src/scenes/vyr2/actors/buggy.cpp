@@ -51,7 +51,8 @@ void addBody(BuggyController& buggy) {
   Object& body = buggy.object().addChild("Body");
   buggy.buggyObj = body;
   addSprite(body, "Shadow", "actors/shadow", {0, wheels}, SortingOrder::shadow)->object().localScale.x = 2.4f;
-  buggy.animator = addFigure(body.addChild("Figure", {0, wheels}), "actors/buggy", "buggy", SortingOrder::buggy);
+  buggy.animator =
+      addFigure(body.addChild("Figure", {0, wheels}), "actors/buggy", "buggy", SortingOrder::buggy);
   buggy.driveParticle = addDust(body);
 }
 
@@ -67,26 +68,36 @@ void addDriver(BuggyController& buggy) {
 
 void addCarriedCamp(BuggyController& buggy) {
   Object& camp = buggy.buggyObj->addChild("CarriedCamp", {-1.1f, -0.1f});
-  addSprite(camp, "Picture", "props/base_camp", {}, SortingOrder::buggy - 1)->object().localScale = {0.3f, 0.3f};
-  Object& canvas = ui::worldCanvas(camp, "Gauges", {-0.1f, 1.15f}, SortingOrder::overhead);
-  buggy.simpleBaseCampGuage = ui::gauge(canvas, "Battery", {.size = {64, 12}}, ui::mint, Default::maxSimpleBaseCampBattery);
-  buggy.sendAcceptTimeText = ui::label(canvas, {.at = {0, 22}, .fontSize = 16, .shadow = true});
+  addSprite(camp, "Picture", "props/base_camp", {}, SortingOrder::buggy - 1)->object().localScale = {0.3f,
+                                                                                                     0.3f};
+  Object& canvas = ui::worldCanvas(camp, "Gauges", {1.1f, -2}, SortingOrder::overhead);
+  ui::image(canvas, "Camp", "ui/glyphs#home", {{-58, 0}, {18, 18}}, ui::pale);
+  buggy.simpleBaseCampGuage =
+      ui::gauge(canvas, "Battery", {{8, 0}, {110, 12}}, ui::pale, Default::maxSimpleBaseCampBattery);
+  buggy.sendAcceptTimeText = ui::label(canvas, {.at = {0, -20}, .fontSize = 16, .shadow = true});
   buggy.simpleBaseCamp = camp;
 }
 
 void addGauges(BuggyController& buggy) {
   Object& canvas = ui::worldCanvas(buggy.object(), "Gauges", {}, SortingOrder::overhead);
   ui::image(canvas, "Bolt", "ui/glyphs#battery", {{-58, -116}, {22, 22}}, ui::mint);
-  buggy.batteryGuage = ui::gauge(canvas, "Battery", {{8, -116}, {110, 16}}, ui::mint, Default::maxBuggyBattery);
-  buggy.gauge = ui::gauge(canvas, "Gathering", {{0, 64}, {84, 16}}, ui::pale, Default::maxGageValue);
+  buggy.batteryGuage =
+      ui::gauge(canvas, "Battery", {{8, -116}, {110, 16}}, ui::mint, Default::maxBuggyBattery);
+  buggy.gauge = ui::gauge(canvas, "Gathering", {{0, 50}, {84, 16}}, ui::mint, Default::maxGageValue);
 }
 
-// The named button, with the charge button beside it.
-Ref<Animator> addPrompt(Ref<BuggyController> buggy, const std::string& name, std::string text, Action onClick) {
-  const auto [buttons, animator] = addFieldButtons(buggy->object(), name + "Prompt", 2.2f, 220, "vyr2/ride_buttons");
+// The named button, with the charge button beside it. They stay below the buttons of veins and vents.
+Ref<Animator> addPrompt(Ref<BuggyController> buggy, const std::string& name, std::string text,
+                        Action onClick) {
+  const auto [buttons, animator] =
+      addFieldButtons(buggy->object(), name + "Prompt", 1.5f, 220, "vyr2/ride_buttons");
   ui::button(buttons, name, {.at = {-42, 0}, .size = {136, 72}, .text = std::move(text)}, std::move(onClick));
   ui::button(buttons, "BatteryChargeButton",
-             {.at = {72, 0}, .size = {76, 72}, .text = tr("充電", "Charge"), .icon = "ui/glyphs#battery", .fontSize = 16},
+             {.at = {72, 0},
+              .size = {76, 72},
+              .text = tr("充電", "Charge"),
+              .icon = "ui/glyphs#battery",
+              .fontSize = 16},
              bind(buggy, &BuggyController::BatteryChargeButton));
   return animator;
 }
@@ -97,7 +108,8 @@ std::vector<BuggyAndMaguma> magmaFields(const MainScene& scene) {
     return BuggyAndMaguma{area, home.magma, Vec2(*home.plan.magmaCell, home.plan.row)};
   };
   using enum AreaList;
-  return {field(VolcanoArea3, VolcanoArea3), field(VolcanoArea4, VolcanoArea3), field(VolcanoArea9, VolcanoArea9)};
+  return {field(VolcanoArea3, VolcanoArea3), field(VolcanoArea4, VolcanoArea3),
+          field(VolcanoArea9, VolcanoArea9)};
 }
 
 }  // namespace
@@ -118,7 +130,8 @@ void buildBuggy(MainScene& scene) {
   addGauges(*buggy);
   buggy->eyeEffect = addEffect(*buggy->playerDrivingObj, "Stare", "stare", {0, 1.5f});
   buggy->sprayEffect = addEffect(object, "Spray", "spray", {0, -0.5f});
-  buggy->buttonAnimation = addPrompt(buggy, "RideButton", tr("乗る", "Ride"), bind(buggy, &BuggyController::RideButton));
+  buggy->buttonAnimation =
+      addPrompt(buggy, "RideButton", tr("乗る", "Ride"), bind(buggy, &BuggyController::RideButton));
   buggy->getOffButtonAnimation =
       addPrompt(buggy, "GetOffButton", tr("降りる", "Get off"), bind(buggy, &BuggyController::GetOffButton));
 }

@@ -35,7 +35,8 @@ Ref<Sprite> figureOf(const EnemyController& creature) { return creature.animator
 void addStarfish(EnemyController& creature) {
   auto& starfish = link<StarfishSpiderController>(creature);
   starfish.figure = figureOf(creature);
-  starfish.attachments = {creature.shadowRenderere, creature.warningObj, creature.lifeSlider->object().parent()};
+  starfish.attachments = {creature.shadowRenderere, creature.warningObj,
+                          creature.lifeSlider->object().parent()};
 }
 
 void addSeadragon(EnemyController& creature) {
@@ -65,10 +66,9 @@ Object& addFumes(Object& vent) {
   return fumes;
 }
 
-// It hangs above the buggy's buttons, which can be out at the same time.
 Ref<Animator> addPickaxeButton(Ref<PoisonGasController> vent) {
   constexpr Vec2 size{112, 96};
-  const auto [buttons, animator] = addFieldButtons(vent->object(), "Prompt", 4.3f, size.x);
+  const auto [buttons, animator] = addFieldButtons(vent->object(), "Prompt", 3.5f, size.x);
   const Ref<Button> button = ui::button(buttons, "PickelButtonDown", {.size = size});
   ui::image(button->object(), "Pickaxe", iconOf(ItemList::Pickel), {{0, 13}, {50, 50}});
   ui::label(button->object(), {.at = {0, -25}, .text = tr("壊す", "Break"), .fontSize = 18, .bold = true});

@@ -73,6 +73,7 @@ void StarfishSpiderController::showOnBuggy(bool onBuggy) {
   object().setY(firstY + (onBuggy ? heightOnBuggy : 0));
   figure->sortingOrder = adhesionFlag ? SortingOrder::onBuggy : SortingOrder::creature;
   enemyController->shadowRenderere->setActive(!onBuggy);
+  animator().setBool("onBuggy", onBuggy);
 }
 
 void StarfishSpiderController::Die() {
