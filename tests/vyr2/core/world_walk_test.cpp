@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "support/vyr2_game.h"
@@ -16,25 +18,29 @@ class WorldWalk : public testing::Test {
     const AreaPlan& plan = game.plan();
     if (visited.insert(plan.area).second) {
       coolMagma();
-      ASSERT_TRUE(game.walkTo(plan.xOfCell(plan.firstCell))) << enumName(plan.area);
-      ASSERT_TRUE(game.walkTo(plan.xOfCell(plan.lastCell))) << enumName(plan.area);
+      ASSERT_TRUE(game.walkTo(plan.xOfCell(plan.firstCell))) << whereabouts();
+      ASSERT_TRUE(game.walkTo(plan.xOfCell(plan.lastCell))) << whereabouts();
     }
     for (const ExitPlan& exit : plan.exits) {
       if (taken.contains({exit.to, plan.area}) || taken.contains({plan.area, exit.to})) continue;
-      ASSERT_NO_FATAL_FAILURE(take(exit.to));
-      if (!visited.contains(exit.to)) {
-        ASSERT_NO_FATAL_FAILURE(explore());
-      }
-      ASSERT_NO_FATAL_FAILURE(take(plan.area));
+      take(exit.to);
+      if (!HasFatalFailure() && !visited.contains(exit.to)) explore();
+      if (!HasFatalFailure()) take(plan.area);
+      if (HasFatalFailure()) return;
     }
   }
 
   void take(AreaList to) {
     const AreaList from = GameManager::area;
-    ASSERT_TRUE(game.goTo(to)) << enumName(from) << " to " << enumName(to);
+    ASSERT_TRUE(game.goTo(to)) << "bound for " << enumName(to) << ", " << whereabouts();
     const Vec2 player = game.onScreen(game.player().object().position().xy());
     EXPECT_TRUE(player.x > 0 && player.x < 1138 && std::abs(player.y - 504.6f) < 1) << "out of view in " << enumName(to);
     taken.emplace(from, to);
+  }
+
+  std::string whereabouts() const {
+    return fmt::format("in {} at x {}, {}, game state {}", enumName(GameManager::area), game.player().object().x(),
+                       enumName(game.player().playerState), static_cast<int>(GameManager::gameState));
   }
 
   static void coolMagma() {
