@@ -1,6 +1,8 @@
 #include "support/vyr2_game.h"
 
 #include "common/save_data.h"
+#include "platform/input/input.h"
+#include "platform/ui/point_test.h"
 #include "vyr2/actors/enemy_controller.h"
 #include "vyr2/core/camera_controller.h"
 #include "vyr2/core/save_key.h"
@@ -9,17 +11,23 @@
 namespace VYR2 {
 namespace {
 
-// From the top of the screen: below the HUD, and above the buttons that float over things.
-constexpr float clearRow = 215;
 constexpr int patience = 600;
+
+// A point of that column of the screen on which no control lies.
+Vec2 freePointAt(float x) {
+  constexpr float belowHud = 215, stride = 40;
+  float y = belowHud;
+  while (y + stride < Screen::height && PointTest::at({x, Screen::height - y}).tag == "ui") y += stride;
+  return {x, y};
+}
 
 }  // namespace
 
 void Vyr2Game::quietStory() {
   using enum EventFlagList;
-  for (EventFlagList flag : {FIRST_TAKE_FOOD, FIRST_HALFBATTERY, FIRST_LOOK_WHITEWOMAN, COULDNOT_FIND_ANIK, FIND_ANIK,
-                             BACK_CAMP_WITH_ANIK, CANNOT_THROUGH_MAGMA, FIRST_VISIT_MONSTERVILLAGE, BROKEN_RUBBLE,
-                             FIRST_VISIT_UNDERGROUND}) {
+  for (EventFlagList flag : {FIRST_TAKE_FOOD, FIRST_HALFBATTERY, FIRST_LOOK_WHITEWOMAN, COULDNOT_FIND_ANIK,
+                             FIND_ANIK, BACK_CAMP_WITH_ANIK, CANNOT_THROUGH_MAGMA, FIRST_VISIT_MONSTERVILLAGE,
+                             BROKEN_RUBBLE, FIRST_VISIT_UNDERGROUND}) {
     EventFlag::Set(flag, true);
   }
   for (TutorialKind kind : enumValues<TutorialKind>()) SaveData::SetBool(enumName(kind), true);
@@ -46,7 +54,7 @@ bool Vyr2Game::walkTo(float x) {
   const AreaList area = GameManager::area;
   const auto toGo = [&] { return x - player().object().x(); };
   const auto aim = [&] {
-    return Vec2{onScreen({player().object().x() + std::clamp(toGo(), -reach, reach), 0}).x, clearRow};
+    return freePointAt(onScreen({player().object().x() + std::clamp(toGo(), -reach, reach), 0}).x);
   };
   press(aim());
   float best = std::abs(toGo());
@@ -70,7 +78,8 @@ bool Vyr2Game::goTo(AreaList neighbour) {
     waitFor([&] { return GameManager::area == neighbour; }, patience);
     release();
   }
-  return waitFor([&] { return GameManager::area == neighbour && GameManager::gameState == GameState::Main; }, patience);
+  return waitFor([&] { return GameManager::area == neighbour && GameManager::gameState == GameState::Main; },
+                 patience);
 }
 
 }  // namespace VYR2

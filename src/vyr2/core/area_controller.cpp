@@ -116,12 +116,14 @@ void AreaController::show(const AreaSetting& setting) {
     switchIfAny(setting.areaEffect, true);
   }
   setAreaMusic = setting.areaMusicNumber;
-  MainSoundController::SetMusic(GameManager::octpusBig_EmergenceFlag ? Music::BigOctopus : Music{setAreaMusic});
+  MainSoundController::SetMusic(GameManager::octpusBig_EmergenceFlag ? Music::BigOctopus
+                                                                     : Music{setAreaMusic});
 }
 
 void AreaController::SettingAreaTemperature(AreaTemperature areaTemperature) {
   GameManager::areaTemperature = areaTemperature;
-  const auto row = std::ranges::find(temperature->temperatureState, areaTemperature, &TemperatureState::state);
+  const auto row =
+      std::ranges::find(temperature->temperatureState, areaTemperature, &TemperatureState::state);
   if (row == temperature->temperatureState.end()) return;
   const auto [gauge, emergency] = readingOf(areaTemperature);
   GameManager::emergencyTemperatureFlag = emergency;
@@ -143,6 +145,7 @@ void AreaController::update() {
 }
 
 void AreaController::updatePoison() {
+  std::erase(GameManager::poisonGasList, nullptr);  // those of an earlier scene
   const bool gassed = !GameManager::poisonGasList.empty();
   GameManager::poisonDamageFlag = gassed;
   if (!gassed || playerIn(AreaKind::PoisonA)) switchIfAny(poisonAEffect, gassed);

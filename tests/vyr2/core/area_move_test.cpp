@@ -1,8 +1,12 @@
+#include "common/save_data.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "support/vyr2_game.h"
 #include "vyr2/core/area_controller.h"
 #include "vyr2/core/camera_shake.h"
+#include "vyr2/core/map_manager.h"
+#include "vyr2/core/next_area.h"
+#include "vyr2/core/save_key.h"
 #include "vyr2/story/event_manager.h"
 
 namespace VYR2 {
@@ -25,9 +29,12 @@ TEST_F(AreaMove, AnAreaBringsItsBackgroundAndClimate) {
     AreaList area;
     std::string sky;
     bool planet, emergency;
-  } cases[] = {{BaseCamp, "plain", true, false},     {MonsterVillage, "wetland", true, false},
-               {IceArea1, "glacier", true, false},   {IceArea7, "glacier", true, true},
-               {VolcanoArea9, "volcano", true, true}, {RuinArea3, "ruins", true, false},
+  } cases[] = {{BaseCamp, "plain", true, false},
+               {MonsterVillage, "wetland", true, false},
+               {IceArea1, "glacier", true, false},
+               {IceArea7, "glacier", true, true},
+               {VolcanoArea9, "volcano", true, true},
+               {RuinArea3, "ruins", true, false},
                {UnderGroundBossArea, "underground", false, false}};
   for (const auto& [area, sky, planet, emergency] : cases) {
     SCOPED_TRACE(enumName(area));
@@ -35,7 +42,8 @@ TEST_F(AreaMove, AnAreaBringsItsBackgroundAndClimate) {
     EXPECT_EQ(areas().backGroundSprite->picture.name(), "regions/" + sky + "/sky");
     EXPECT_EQ(areas().planetSprite->object().active(), planet);
     EXPECT_EQ(GameManager::emergencyTemperatureFlag, emergency);
-    EXPECT_EQ(std::ranges::count_if(areas().areaSettings, [](auto& row) { return row.visibleArea->active(); }), 1);
+    EXPECT_EQ(
+        std::ranges::count_if(areas().areaSettings, [](auto& row) { return row.visibleArea->active(); }), 1);
   }
 }
 
@@ -61,13 +69,37 @@ TEST_F(AreaMove, ATrailIsTakenOnlyByItsArrow) {
   EXPECT_FLOAT_EQ(game.player().object().x(), trail);
 }
 
+TEST_F(AreaMove, ARiderTakesTrailsUnlessSomethingClingsAndNeverReachesTheRuinsDoor) {
+  const AreaPlan& ruin = planOf(RuinArea1);
+  const float trail = ruin.xOfCell(54);
+  SaveData::SetClass(
+      SaveKey::saveBuggyStatus,
+      SaveBuggyStatus{.buggyPosition = ruin.standing(trail) + Vec2{0, 0.64374f}, .area = RuinArea1});
+  game.enter(RuinArea1, trail);
+  game.waitSeconds(0.5f);
+  game.tap("RideButton");
+  EXPECT_FALSE(game.walkTo(ruin.left()));
+  EXPECT_NEAR(game.player().object().x(), ruin.left() + 9, 0.25f);
+
+  ASSERT_TRUE(game.walkTo(trail));
+  GameManager::snails_buggyAdhesionList.emplace_back();
+  game.wait(1);
+  EXPECT_FALSE(Scene::find<NextArea>("ToRuinArea2")->nextAreaFlag);
+  GameManager::snails_buggyAdhesionList.clear();
+  ASSERT_TRUE(game.goTo(RuinArea2));
+  EXPECT_TRUE(GameManager::playerIsRiding());
+  EXPECT_EQ(GameManager::mapManager->mapY, 128 - game.plan().row);
+}
+
 TEST_F(AreaMove, TakingGilbertPastTheFlagsCostsYelenaUnlessAnikKeepsWatch) {
   const struct {
     Buddy buddy;
     AreaList to;
     bool anikAwake, anikDead, lost;
-  } cases[] = {{Buddy::Gilbert, NormalArea8, false, false, true}, {Buddy::Gilbert, NormalArea8, true, false, false},
-               {Buddy::Gilbert, NormalArea8, true, true, true},   {Buddy::Yelena, NormalArea8, false, false, false},
+  } cases[] = {{Buddy::Gilbert, NormalArea8, false, false, true},
+               {Buddy::Gilbert, NormalArea8, true, false, false},
+               {Buddy::Gilbert, NormalArea8, true, true, true},
+               {Buddy::Yelena, NormalArea8, false, false, false},
                {Buddy::Gilbert, BaseCamp, false, false, false}};
   for (const auto& [buddy, to, anikAwake, anikDead, lost] : cases) {
     EventFlag::Set(EventFlagList::DEAD_YELENA, false);
@@ -77,7 +109,8 @@ TEST_F(AreaMove, TakingGilbertPastTheFlagsCostsYelenaUnlessAnikKeepsWatch) {
     game.waitSeconds(1);
     GameManager::followBuddy = buddy;
     ASSERT_TRUE(game.goTo(to));
-    EXPECT_EQ(EventManager::CheckFlag(EventFlagList::DEAD_YELENA), lost) << enumName(to) << anikAwake << anikDead;
+    EXPECT_EQ(EventManager::CheckFlag(EventFlagList::DEAD_YELENA), lost)
+        << enumName(to) << anikAwake << anikDead;
   }
 }
 

@@ -57,11 +57,9 @@ TEST_F(Respawn, ASideVeinComesBackOnTheSameObjectWithAllItsDigs) {
   game.enter(AreaList::PoisonBArea8, planOf(AreaList::PoisonBArea8).veins[1].x + 0.5f);
   game.clearCreatures();
   const Ref<Vein> vein = Scene::find<Vein>("vein_PoisonBArea8_spark_1");
-  ASSERT_TRUE(game.waitFor([&] {
-    vein->PickelButtonDown();
-    return vein->maxHoriCount == 0;
-  }));
-  backAfter(0);
+  game.waitSeconds(0.5f);
+  game.hold("PickelButtonDown", 4 * Default::maxGageValue + 2);
+  ASSERT_EQ(vein->maxHoriCount, 0);
   backAfter(7.9 * minute);
   EXPECT_FALSE(vein->object().get<Shape>());
   backAfter(0.2 * minute);

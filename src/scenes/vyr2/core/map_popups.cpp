@@ -18,8 +18,8 @@ struct Bubble {
 Bubble addBubble(Object& canvas, std::string name, Vec2 size, Vec2 opens) {
   Object& root = ui::node(canvas, std::move(name));
   root.setActive(false);
-  ui::image(root, "Point", "ui/map/press_ring", {.size = {36, 36}});
-  Object& panel = ui::panel(root, "popup", {{opens.x * (size.x / 2 + gap), opens.y * (size.y / 2 + gap)}, size});
+  Object& panel =
+      ui::panel(root, "popup", {{opens.x * (size.x / 2 + gap), opens.y * (size.y / 2 + gap)}, size});
   panel.add<Popup>();
   return {root, panel};
 }
@@ -28,12 +28,14 @@ Object& addPinPopup(MapManager& map, Object& canvas, Vec2 opens) {
   constexpr const char* kinds[] = {"normal", "danger", "mining", "buggy"};
   constexpr float pitch = 82;
   const auto [root, panel] = addBubble(canvas, "PinPopup", {372, 156}, opens);
+  ui::image(root, "Point", "ui/map/press_ring", {.size = {36, 36}});
   const Ref<MapPinPopup> popup = root.add<MapPinPopup>();
   popup->mapManager = map;
   popup->pinCountText = ui::label(panel, {.at = {0, 46}, .fontSize = 22, .bold = true});
   for (int type = 0; type < std::ssize(kinds); ++type) {
-    const Ref<Button> button = ui::button(panel, "PinButtonPush", {.at = {(type - 1.5f) * pitch, -18}, .size = {76, 76}},
-                                          bind(popup, &MapPinPopup::PinButtonPush, type));
+    const Ref<Button> button =
+        ui::button(panel, "PinButtonPush", {.at = {(type - 1.5f) * pitch, -18}, .size = {76, 76}},
+                   bind(popup, &MapPinPopup::PinButtonPush, type));
     ui::image(button->object(), "Pin", std::string("ui/map/pin_") + kinds[type]);
   }
   return root;
@@ -42,10 +44,12 @@ Object& addPinPopup(MapManager& map, Object& canvas, Vec2 opens) {
 Object& addWarpPopup(Object& canvas, Vec2 opens) {
   const auto [root, panel] = addBubble(canvas, "WarpPopup", {300, 184}, opens);
   const Ref<WarpPinPopup> popup = root.add<WarpPinPopup>();
-  ui::label(panel, {.at = {0, 60}, .text = tr("ここへワープする", "Warp here"), .fontSize = 22, .bold = true});
+  ui::label(panel,
+            {.at = {0, 60}, .text = tr("ここへワープする", "Warp here"), .fontSize = 22, .bold = true});
   popup->batteryText = ui::label(panel, {.at = {0, 28}, .color = ui::teal});
   popup->batteryText->object().setActive(false);
-  ui::button(panel, "WarpButton", {.at = {0, -34}, .text = tr("ワープ", "Warp"), .icon = "ui/hud_glyphs#warp"},
+  ui::button(panel, "WarpButton",
+             {.at = {0, -34}, .text = tr("ワープ", "Warp"), .icon = "ui/hud_glyphs#warp"},
              bind(popup, &WarpPinPopup::WarpButton));
   return root;
 }
