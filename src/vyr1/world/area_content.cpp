@@ -51,6 +51,7 @@ void readContents(Area& area, const Content& row) {
   area.creatureFacing = row.get("creaturesFaceRight", false) ? Facing::Right : Facing::Left;
   area.finds = readPlaced(row, "finds");
   area.landmarks = readPlaced(row, "landmarks");
+  area.marks = readPlaced(row, "marks");
   area.puddles = row.get("puddles", std::vector<float>{});
   if (row.has("ship")) area.ship = row["ship"].as<float>();
   if (row.has("ruins")) area.ruins = row["ruins"].as<float>();
@@ -62,7 +63,7 @@ void readContents(Area& area, const Content& row) {
 
 Area readArea(const std::string& name, const Content& row) {
   row.allowKeys({"region", "background", "zone", "y", "left", "right", "camera", "cells", "exits", "creatures",
-                 "creaturesFaceRight", "finds", "landmarks", "puddles", "pad", "ship", "ruins", "lake", "cliff",
+                 "creaturesFaceRight", "finds", "landmarks", "marks", "puddles", "pad", "ship", "ruins", "lake", "cliff",
                  "slope"});
   Area area;
   area.name = name;

@@ -78,7 +78,7 @@ struct Area {
   float cameraMin = 0, cameraMax = 0;
   std::vector<Cell> cells;
   std::vector<Exit> exits;
-  std::vector<Placed> creatures, finds, landmarks;
+  std::vector<Placed> creatures, finds, landmarks, marks;
   Facing creatureFacing = Facing::Left;
   std::vector<float> puddles;
   std::optional<Pad> pad;

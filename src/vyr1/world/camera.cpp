@@ -1,6 +1,7 @@
 #include "vyr1/world/camera.h"
 
 #include "common/system_script.h"
+#include "platform/core/random.h"
 #include "platform/motion/tween.h"
 #include "platform/render/camera.h"
 #include "vyr1/items/item_table.h"
@@ -37,8 +38,14 @@ void tellOfFirstSight(const std::string& name) {
 }  // namespace
 
 void cameramove::shake(float amplitude, float seconds) {
-  Object& camera = instance->object();
-  Tween(camera).shake(camera, {amplitude, amplitude}, seconds);
+  Tween(instance->object()).value(amplitude, 0, seconds, [](float reach) { instance->joltWithin(reach); });
+}
+
+// The jolt rides on top of the following, and shakes that overlap share it, so none displaces the camera.
+void cameramove::joltWithin(float reach) {
+  RandomSource random(static_cast<uint64_t>(Time::step()));
+  const Vec2 next = Vec2{random.range(-1.f, 1.f), random.range(-1.f, 1.f)} * reach;
+  object().translate(next - std::exchange(jolt, next));
 }
 
 void cameramove::start() {
@@ -83,7 +90,7 @@ void cameramove::shift(float by) {
 }
 
 void cameramove::storePlaces() const {
-  storeView(object().position().xy(), back->position().xy(), front->position().xy());
+  storeView(object().position().xy() - jolt, back->position().xy(), front->position().xy());
 }
 
 void cameramove::EndAppilication() {

@@ -29,8 +29,10 @@ class cameramove : public Component {
   void setDisplay();
   void setBackground(Background mode);
   void shift(float by);
+  void joltWithin(float reach);
 
   float startX = 0, endX = 0;
+  Vec2 jolt;
 };
 
 // Raises a story the first time that the main camera sees its object, chosen by the object's name.

@@ -76,7 +76,7 @@ class mapui : public Component {
 
   Ref<Camera> cam;
   Ref<Slider> slider;
-  Ref<Object> mapwin;
+  Ref<Object> mapwin, gestureHint;
   // The close button, the zoom buttons and the slider, and the destinations.
   std::vector<Ref<Object>> controls, warpObjects;
   std::array<Ref<mappop>, 4> pops;

@@ -10,6 +10,7 @@ namespace VYR1 {
 
 void mapui::show() {
   mapwin->setActive(true);
+  gestureHint->setActive(map::mapmode == map::Mode::Browsing);
   for (const Ref<Object>& control : controls) control->setActive(true);
   MapTexture::filmOpenedMap(*cam);
   slider->setValue(MapTexture::openedZoom);
@@ -24,7 +25,8 @@ void mapui::close() {
 }
 
 void mapui::close3() {
-  mapwin->setActive(false);
+  for (const Ref<Object>& part : {mapwin, gestureHint}) part->setActive(false);
+  for (const Ref<Object>& control : controls) control->setActive(false);
   for (const Ref<Object>& destination : warpObjects) destination->setActive(false);
   for (const Ref<mappop>& pop : pops) pop->hide();
   slider->setValue(0);

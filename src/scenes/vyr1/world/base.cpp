@@ -1,0 +1,46 @@
+#include "platform/motion/animator.h"
+#include "platform/scene/shape.h"
+#include "scenes/kit/scenery.h"
+#include "scenes/kit/stagecraft.h"
+#include "scenes/kit/ui.h"
+#include "scenes/vyr1/world/field_parts.h"
+#include "vyr1/world/ship.h"
+#include "vyr1/world/warp.h"
+
+namespace VYR1 {
+namespace {
+
+constexpr float shipAreaWidth = 10, padWidth = 2;
+
+Ref<Label> addFacilityButton(Object& row, std::string name, int column, Picture glyph, Action onClick) {
+  const Vec2 at{170.f * static_cast<float>(column), 0};
+  return ui::button(row, std::move(name), {at, {164, 76}, " ", glyph}, std::move(onClick))->title;
+}
+
+}  // namespace
+
+void buildShip(const FieldContext& field) {
+  Object& object = Scene::create("ship", field.soilAt(*field.area.ship));
+  object.add<Shape>(Vec2{shipAreaWidth, 4}, Vec2{0, 2});
+  addSprite(object, "Shadow", "actors/shadow", {}, Sorting::decals)->object().localScale = {5.4f, 1.6f};
+  const Ref<ship> rules = object.add<ship>();
+  Object& hull = object.addChild("shipbtn", {0, 0.08f});
+  rules->ani = addFigure(hull, "actors/ship", "vyr1/ship_door", Sorting::decals + 1);
+
+  Object& row = ui::node(ui::worldCanvas(hull, "Canvas", {0, 5.1f}, Order::sign), "btn");
+  const Ref<ShipButtons> buttons = object.add<ShipButtons>();
+  rules->shipBtnsTitle = {
+      addFacilityButton(row, "Kyouka", -1, "ui/hud_glyphs#upgrade", bind(buttons, &ShipButtons::Kyouka)),
+      addFacilityButton(row, "Kakou", 0, "ui/hud_glyphs#flask", bind(buttons, &ShipButtons::Kakou)),
+      addFacilityButton(row, "Souko", 1, "ui/hud_glyphs#chest", bind(buttons, &ShipButtons::Souko))};
+}
+
+void buildPad(const FieldContext& field) {
+  Object& object = Scene::create("warpPoint", field.soilAt(field.area.pad->x));
+  object.add<Shape>(Vec2{padWidth, 2}, Vec2{0, 1});
+  const Ref<warp> pad = object.add<warp>();
+  pad->warpTag = field.area.pad->tag;
+  pad->_anim = addFigure(object.addChild("Figure", {0, -0.1f}), "vyr1/field/warp_pad", "vyr1/warp_pad", Sorting::decals + 3);
+}
+
+}  // namespace VYR1

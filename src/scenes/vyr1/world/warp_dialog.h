@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+namespace VYR1 {
+
+class warpCanvas;
+
+Ref<warpCanvas> buildWarpDialog();
+
+}  // namespace VYR1
