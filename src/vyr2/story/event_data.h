@@ -70,6 +70,8 @@ struct EventData {
   };
   enum class InvokeType { SetMethod, SetMethodName };
 
+  static constexpr float halfTurn = 180;
+
   std::string memo;  // the file and line that the step comes from
   EventKind eventKind = EventKind::SetSEWithAudioSource;
   // Keeps the window of the quote before open into this step.
@@ -82,7 +84,7 @@ struct EventData {
 
   MoveKind moveKind = MoveKind::MoveBy;
   bool movedNotWaitFlag = false;
-  // Also for ControlObject: a position is then counted sideways from it, and a rotation faces it.
+  // Also for ControlObject: `objectPosition.x` beside it is then the place to go to, or to face.
   std::string moveTargetObject;
   Vec2 moveVector;
   float moveX = 0, moveY = 0, moveTime = 0;

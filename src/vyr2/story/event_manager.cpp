@@ -133,7 +133,7 @@ void EventManager::runSelect(const EventData& step) {
   const int count = static_cast<int>(step.selectData.size());
   selectWindow->size.y = count <= choicesInMiddleSize ? selectWindow_middleSizeH : selectWindow_largeSizeH;
   for (int i = 0; const SelectData& choice : step.selectData) {
-    const Ref<Button> button = addChoiceButton(i++, count);
+    const Ref<Button> button = addChoiceButton(i++);
     button->title->text = choice.selectTitle.get();
     button->onClick = bind(Ref(this), &EventManager::takeChoice, choice.script());
   }

@@ -41,7 +41,7 @@ class EventManager : public Component {
   Ref<Fade> fade;
   Ref<Object> selectWindow;
   // Makes a choice's button under `selectWindow`, whose children are all such buttons.
-  std::function<Ref<Button>(int index, int count)> addChoiceButton;
+  std::function<Ref<Button>(int index)> addChoiceButton;
   Ref<Label> textEffectText;
   // The objects that the scene's scripts may name.
   std::map<std::string, Ref<Object>, std::less<>> cast;

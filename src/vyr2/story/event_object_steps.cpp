@@ -44,9 +44,15 @@ void takeOverBody(const Object& body) {
     player->playerState = PlayerState::eventPlay;
 }
 
+// An object without an animator is a group: each figure that shows in it is animated.
 void animate(const Object& target, EventData::AnimationKind kind, const std::string& name, bool value) {
   const Ref<Animator> animator = target.get<Animator>();
-  if (!animator) return;
+  if (!animator) {
+    for (const Object* member : target.children()) {
+      if (member->activeSelf()) animate(*member, kind, name, value);
+    }
+    return;
+  }
   if (kind == EventData::AnimationKind::Trigger) return animator->setTrigger(name);
   animator->setBool(name, value);
 }
@@ -121,7 +127,10 @@ void EventManager::runControlObject(const EventData& step) {
   using enum EventData::ControlObjectKind;
   if (step.controlObjectKind == None) return;
   Object& target = actor(step.targetObject);
-  const Object* other = step.moveTargetObject.empty() ? nullptr : &actor(step.moveTargetObject);
+  const bool relative = !step.moveTargetObject.empty();
+  const Vec2 spot = relative ? Vec2{actor(step.moveTargetObject).x() + step.objectPosition.x, target.y()}
+                             : step.objectPosition;
+  const Vec3 angles = relative ? Vec3{0, spot.x < target.x() ? EventData::halfTurn : 0} : step.objectRotation;
   switch (step.controlObjectKind) {
     case Destroy:
       return target.destroy();
@@ -131,11 +140,9 @@ void EventManager::runControlObject(const EventData& step) {
       target.localScale = step.objectScale;
       return;
     case Rotation:
-      return rotate(target, other ? Vec3{0, other->x() < target.x() ? 180.f : 0.f} : step.objectRotation,
-                    step.objectLocalFlag);
+      return rotate(target, angles, step.objectLocalFlag);
     default:
-      place(target, other ? Vec2{other->x() + step.objectPosition.x, target.y()} : step.objectPosition,
-            step.objectLocalFlag);
+      place(target, spot, step.objectLocalFlag);
       if (step.controlObjectKind == ChangePosition) return;
       return animate(target, step.objectAnimationKind, step.objectAnimationName, step.objectAnimationValue);
   }

@@ -135,7 +135,7 @@ void EventManager::runMoveCamera(const EventData& step) {
 void EventManager::runTextEffect(const EventData& step) {
   const bool appears = step.textEffectFadeKind == EventData::FadeKind::In;
   if (appears) {
-    textEffectText->text = step.textEffectString.get();
+    textEffectText->text = shownText(step.textEffectString.get());
     textEffectText->color = step.textEffectColor;
   }
   const float seconds = step.textEffectFadeTime;

@@ -8,6 +8,7 @@
 #include "scenes/vyr2/debug_panel.h"
 #include "scenes/vyr2/items/base_camp.h"
 #include "scenes/vyr2/items/pick_up_log.h"
+#include "scenes/vyr2/story/main_story.h"
 #include "vyr2/core/area_controller.h"
 
 namespace VYR2 {
@@ -30,6 +31,7 @@ void buildMainScene() {
   buildPickUpLog();
   wireHud(scene);
   buildDebugPanel(scene);
+  buildStory(scene);
 }
 
 }  // namespace VYR2
