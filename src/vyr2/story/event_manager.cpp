@@ -19,6 +19,15 @@ namespace {
 constexpr float selectWindow_middleSizeH = 376;
 constexpr float selectWindow_largeSizeH = 486;
 constexpr int choicesInMiddleSize = 2;
+// A hold is not put back: the creature may have let go while the script ran, and would not do so again.
+void giveStateBack(PlayerController& player, PlayerState before) {
+  if (before != PlayerState::canNotMove && before != PlayerState::canNotMove_damaged) {
+    player.playerState = before;
+  } else if (player.playerState == PlayerState::eventPlay) {
+    player.playerState = PlayerState::stay;
+  }
+}
+
 }  // namespace
 
 EventManager::EventManager() { order = StartOrder::services; }
@@ -48,7 +57,7 @@ void EventManager::advance() {
 
 void EventManager::finishScript() {
   GameManager::gameState = GameState::Main;
-  if (GameManager::targetPlayer) GameManager::targetPlayer->playerState = setPlayerState;
+  if (GameManager::targetPlayer) giveStateBack(*GameManager::targetPlayer, setPlayerState);
   if (GameManager::targetBuggy && CheckFlag(EventFlagList::COULDNOT_FIND_ANIK)) {
     GameManager::targetBuggy->object().setActive(true);
   }

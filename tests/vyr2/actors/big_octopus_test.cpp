@@ -24,6 +24,9 @@ class BigOctopus : public testing::Test {
   bool reaches(State state, int maxSteps = 1800) {
     return game.waitFor([&] { return octopus().state == state; }, maxSteps);
   }
+  void tapThroughScript() {
+    for (int i = 0; i < 600 && GameManager::gameState == GameState::Event; ++i) game.tap(Vec2{569, 400});
+  }
   void keepAlive() {
     game.afterEachStep = [] { GameManager::life = GameManager::fullLife(); };
   }
@@ -80,7 +83,7 @@ TEST_F(BigOctopus, FirstComesWithAScriptAndKillsAnikIfHeIsStillOutThere) {
   killLittleOnes(10);
   EXPECT_TRUE(EventManager::CheckFlag(EventFlagList::DEAD_ANIK));
   ASSERT_EQ(GameManager::gameState, GameState::Event);
-  for (int i = 0; i < 600 && GameManager::gameState == GameState::Event; ++i) game.tap(Vec2{569, 400});
+  tapThroughScript();
   EXPECT_TRUE(EventManager::CheckFlag(EventFlagList::ENCOUNT_BIG_OCTOPUS));
   EXPECT_TRUE(reaches(State::Attack, 600));
 }
@@ -92,6 +95,17 @@ TEST_F(BigOctopus, GivesARiderHisSeatBack) {
   ASSERT_TRUE(reaches(State::Attack));
   ASSERT_TRUE(reaches(State::Back));
   EXPECT_TRUE(GameManager::playerIsRiding());
+  EXPECT_TRUE(game.walkTo(Arena::playerX() - 5));
+}
+
+TEST_F(BigOctopus, LetsGoForGoodEvenWhileAScriptRuns) {
+  killLittleOnes(10);
+  ASSERT_TRUE(reaches(State::Attack));
+  EventFlag::Set(EventFlagList::FIRST_HALFBATTERY, false);
+  GameManager::battery = 10;
+  ASSERT_TRUE(game.waitFor([] { return GameManager::gameState == GameState::Event; }, 70));
+  ASSERT_TRUE(reaches(State::Back));
+  tapThroughScript();
   EXPECT_TRUE(game.walkTo(Arena::playerX() - 5));
 }
 
