@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "platform/core/host.h"
 #include "platform/input/input.h"
 #include "vyr1/world/enemy_point.h"
 #include "vyr1/world/vitals.h"

@@ -4,6 +4,7 @@
 #include "scenes/vyr1/debug_panel.h"
 #include "scenes/vyr1/items/field_items.h"
 #include "scenes/vyr1/items/item_hud.h"
+#include "scenes/vyr1/story/story_windows.h"
 #include "scenes/vyr1/world/field_parts.h"
 #include "vyr1/items/item_radar.h"
 #include "vyr1/world/camera.h"
@@ -48,6 +49,7 @@ void buildFieldScene(const Area& area) {
   field.player->radar = Scene::find<itemRadar>("itemRadarM");
   buildVitals(field, buildGameOver());
   buildMap();
+  buildFieldStory(field.player->object());
   buildDebugPanel();
 }
 
