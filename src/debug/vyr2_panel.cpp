@@ -2,6 +2,7 @@
 #include "debug/vyr2_panel.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "common/fade.h"
 #include "common/save_data.h"
@@ -64,7 +65,10 @@ void DebugPanel::start() {
 }
 
 void DebugPanel::SetPageButton(int page) {
-  for (int i = 0; i < std::ssize(debugSubWindows); ++i) debugSubWindows[i]->setActive(i == page);
+  for (int i = 0; i < std::ssize(debugSubWindows); ++i) {
+    debugSubWindows[i]->setActive(i == page);
+    pageButtons[i]->selected = i == page;
+  }
 }
 
 void DebugPanel::SetBatteryLevel() {
@@ -108,7 +112,8 @@ void DebugPanel::SetTutorialButton() {
 }
 
 void DebugPanel::MoveAreaButton() {
-  const auto entry = std::ranges::find(moveAreaDatas, warpAreas()[areaDropdown->value()], &MoveAreaData::area);
+  const auto entry =
+      std::ranges::find(moveAreaDatas, warpAreas()[areaDropdown->value()], &MoveAreaData::area);
   if (entry == moveAreaDatas.end()) return;
   if (entry->arrow() != Exit::None) entry->nextArea->DebugMoveScene(entry->arrow());
   CloseDebugWindow();

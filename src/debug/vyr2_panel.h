@@ -28,6 +28,7 @@ class DebugPanel : public Component {
 
   Ref<Object> debugWindow;
   std::array<Ref<Object>, 3> debugSubWindows;
+  std::array<Ref<Button>, 3> pageButtons;
   Ref<Dropdown> itemDropdown, areaDropdown, buddyDropdown;
   NumberField itemNumField, batteryLevelField, lifeLevelField, knifeLevelField, buggyLevelField;
   std::vector<MoveAreaData> moveAreaDatas;

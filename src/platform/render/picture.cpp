@@ -126,6 +126,7 @@ Vec2 Picture::size() const { return data_ ? data_->frame.size() : Vec2{}; }
 Vec2 Picture::origin() const { return data_ ? data_->origin : Vec2{}; }
 
 std::vector<Picture::Part> Picture::parts() const {
+  if (name().find('#') != std::string::npos) return {};
   std::vector<Part> all;
   if (!data_) return all;
   for (const size_t start : groupsOf(*data_->source)) {

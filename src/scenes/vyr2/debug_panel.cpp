@@ -23,7 +23,7 @@ constexpr float whole = 500, half = 250;
 
 // A button named after its handler.
 #define HANDLER(target, method) \
-  ui::Handler { #method, bind(target, &std::remove_reference_t<decltype(*target)>::method) }
+  ui::Handler { #method, bind(target, &std::remove_reference_t <decltype(*target)>::method) }
 
 template <class E>
 std::vector<std::string> namesOf(const std::vector<E>& values) {
@@ -50,17 +50,21 @@ void buildItems(Object& page, Ref<Panel> panel) {
 
 void buildLevels(Object& page, Ref<Panel> panel) {
   Object& section = ui::debugSection(page, "レベル", {{-266, -152}, {528, 278}});
-  const auto level = [&](const std::string& title, const std::string& name, int highest, const ui::Handler& set) {
+  const auto level = [&](const std::string& title, const std::string& name, int highest,
+                         const ui::Handler& set) {
     Object& row = ui::debugRow(section);
     ui::debugLabel(row, title, 150);
     const NumberField field = ui::debugNumber(row, name, 0, highest);
     ui::debugButton(row, "設定", 150, set);
     return field;
   };
-  panel->batteryLevelField = level("バッテリー", "batteryLevel", Default::maxBatteryLevel, HANDLER(panel, SetBatteryLevel));
+  panel->batteryLevelField =
+      level("バッテリー", "batteryLevel", Default::maxBatteryLevel, HANDLER(panel, SetBatteryLevel));
   panel->lifeLevelField = level("ライフ", "lifeLevel", Default::maxLifeLevel, HANDLER(panel, SetLifeLevel));
-  panel->knifeLevelField = level("ナイフ", "knifeLevel", Default::maxKnifeLevel, HANDLER(panel, SetKnifeLevel));
-  panel->buggyLevelField = level("バギー", "buggyLevel", Default::maxBuggyLevel, HANDLER(panel, SetBuggyLevel));
+  panel->knifeLevelField =
+      level("ナイフ", "knifeLevel", Default::maxKnifeLevel, HANDLER(panel, SetKnifeLevel));
+  panel->buggyLevelField =
+      level("バギー", "buggyLevel", Default::maxBuggyLevel, HANDLER(panel, SetBuggyLevel));
 }
 
 void buildField(Object& page, Ref<Panel> panel) {
@@ -79,8 +83,11 @@ void buildField(Object& page, Ref<Panel> panel) {
 void buildGame(Object& page, Ref<Panel> panel, Ref<DebugOverlay> overlay) {
   Object& section = ui::debugSection(page, "ゲーム", {{266, -152}, {528, 278}});
   Object& switches = ui::debugRow(section);
-  overlay->batteryStateText = ui::debugButton(switches, "", 280, HANDLER(overlay, ChangeBatteryStateButtom))->title;
+  overlay->batteryStateText =
+      ui::debugButton(switches, "", 280, HANDLER(overlay, ChangeBatteryStateButtom))->title;
   overlay->viewStateText = ui::debugButton(switches, "", 220, HANDLER(overlay, SetViewState))->title;
+  for (const Ref<Label>& title : {overlay->batteryStateText, overlay->viewStateText})
+    title->style.fontSize = 16;
   Object& states = ui::debugRow(section);
   ui::debugButton(states, "GameState: Main", half, HANDLER(panel, SetGameState_Main));
   ui::debugButton(states, "GameState: Event", half, HANDLER(panel, SetGameState_Event));
@@ -95,7 +102,8 @@ void buildGame(Object& page, Ref<Panel> panel, Ref<DebugOverlay> overlay) {
 }
 
 // Three to a row, with a last row for the buttons, which it gives.
-Object& buildToggles(Object& section, const std::vector<std::string>& names, std::vector<Ref<Toggle>>& toggles) {
+Object& buildToggles(Object& section, const std::vector<std::string>& names,
+                     std::vector<Ref<Toggle>>& toggles) {
   constexpr size_t columns = 3;
   constexpr Vec2 cell{344, 36};
   Ref<Object> row;
@@ -104,6 +112,7 @@ Object& buildToggles(Object& section, const std::vector<std::string>& names, std
     row->size.y = cell.y;
     toggles.push_back(ui::toggle(*row, names[i], {{}, cell}, " " + Panel::numbered(i, names[i])));
     toggles.back()->object().findChild("Text")->get<Label>()->style.fontSize = 16;
+    toggles.back()->object().findChild("Box")->size = {cell.y, cell.y};
   }
   return ui::debugRow(section);
 }
@@ -121,8 +130,8 @@ void buildFlagView(Object& window, Ref<Panel> panel) {
 }
 
 void buildFlags(Object& page, Ref<Panel> panel) {
-  Object& row = buildToggles(ui::debugSection(page, "イベントフラグ", wholePage), namesOf(enumValues<EventFlagList>()),
-                             panel->flagToggles);
+  Object& row = buildToggles(ui::debugSection(page, "イベントフラグ", wholePage),
+                             namesOf(enumValues<EventFlagList>()), panel->flagToggles);
   ui::debugButton(row, "チェックをすべて外す", half, HANDLER(panel, RemoveAllCheck));
   ui::debugButton(row, "フラグに反映", half, HANDLER(panel, SetFlagButton));
   ui::debugButton(row, "現在のフラグを見る", half, HANDLER(panel, ShowEventFlagView));
@@ -151,9 +160,10 @@ Ref<DebugOverlay> buildOverlay() {
 
 void buildPageTabs(Object& window, Ref<Panel> panel) {
   for (int page = 0; const char* title : {"基本", "フラグ", "チュートリアル"}) {
-    ui::button(window, "SetPageButton" + std::to_string(page + 1),
-               {.at = {-200 + 200 * static_cast<float>(page), 262}, .size = {200, 64}, .text = title},
-               bind(panel, &Panel::SetPageButton, page));
+    panel->pageButtons[page] =
+        ui::button(window, "SetPageButton" + std::to_string(page + 1),
+                   {.at = {-200 + 200 * static_cast<float>(page), 262}, .size = {200, 64}, .text = title},
+                   bind(panel, &Panel::SetPageButton, page));
     panel->debugSubWindows[page++] = ui::node(window, "debugSubWindow");
   }
   panel->SetPageButton(0);
@@ -167,7 +177,8 @@ void buildDebugPanel(const MainScene& scene) {
   panel->batteryManager = scene.hud->battery;
   panel->lifeManager = scene.hud->life;
   for (AreaList area : Panel::warpAreas()) panel->moveAreaDatas.push_back({area, scene.entryOf(area), {}});
-  Object& window = ui::debugWindow("DebugCanvas", HANDLER(panel, OpenDebugWindow), HANDLER(panel, CloseDebugWindow));
+  Object& window =
+      ui::debugWindow("DebugCanvas", HANDLER(panel, OpenDebugWindow), HANDLER(panel, CloseDebugWindow));
   panel->debugWindow = window;
   buildPageTabs(window, panel);
   for (const auto build : {buildItems, buildLevels, buildField}) build(*panel->debugSubWindows[0], panel);

@@ -27,10 +27,9 @@ void playToEachStopAndSave() {
   FieldGame game;
   for (const Stop& stop : stops) {
     game.enter(stop.area);
-    game.clearCreatures();
     ItemManager::AddBagItem(ItemList::Mine, 1);
     addCampAtPlayer();
-    game.walkTo(game.plan().centre());
+    game.enter(stop.area, game.plan().centre());
     EventFlag::Set(EventFlagList::ANGRY_GILBERT, stop.ore == 2);
     SaveSponeData::SetInt("mark", stop.ore);
     SaveSponeData::Save();

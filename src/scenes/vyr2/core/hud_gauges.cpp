@@ -89,8 +89,9 @@ Object& dressVital(Ref<VitalGauge> gauge, Picture glyph, Color color) {
     look->ticks.push_back(ui::solid(row, "Tick", tick, ui::night.withAlpha(0.6f))->object());
   }
   look->tail = ui::node(row, "Tail");
+  ui::banner(*look->tail, "Shade", {{28, 0}, {68, 24}});
   look->number = ui::label(*look->tail, {.at = {8, 0}, .align = Align::Left, .bold = true, .shadow = true});
-  return ui::node(*look->tail, "Marks", {{66, 0}, {}});
+  return ui::node(*look->tail, "Marks", {{72, 0}, {}});
 }
 
 Object& addBlinkingMark(Object& marks, std::string name, Picture glyph, Color color) {

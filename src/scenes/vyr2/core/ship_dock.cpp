@@ -12,12 +12,14 @@ namespace VYR2 {
 namespace {
 
 void addPanel(Object& canvas, Ref<ShipController> ship) {
-  constexpr Vec2 buttonSize{184, 80};
+  constexpr Vec2 buttonSize{192, 80};
   Object& panel = ui::node(canvas, "ShipPanel", {{0, 10}, {}});
   for (int place = 0; const FacilityLabel& label : facilityLabels) {
-    const Vec2 at{buttonSize.x * (static_cast<float>(place % 2) - 0.5f), buttonSize.y * static_cast<float>(1 - place / 2)};
+    const Vec2 at{buttonSize.x * (static_cast<float>(place % 2) - 0.5f),
+                  buttonSize.y * static_cast<float>(1 - place / 2)};
     const float fontSize = inEnglish() ? label.englishSize : label.japaneseSize;
-    ui::button(panel, std::string("Ship") + label.name, {at, buttonSize, label.title(), hudGlyph(label.glyph), fontSize},
+    ui::button(panel, std::string("Ship") + label.name,
+               {at, buttonSize, label.title(), hudGlyph(label.glyph), fontSize},
                bind(ship, &ShipController::ShipButtonShipPush, label.mode));
     ++place;
   }
@@ -45,7 +47,8 @@ void buildShipDock(const BuiltArea& base, Object& canvas) {
   object.add<Shape>(reach, Vec2{0, reach.y / 2});
   const auto ship = object.add<ShipController>();
   ship->shipObject = addSprite(object, "shipObject", "actors/ship_damaged", {}, Sorting::decals);
-  ship->shipObject_front = addSprite(object, "shipObject_front", "actors/ship_front_damaged", {}, Sorting::foreground - 1);
+  ship->shipObject_front =
+      addSprite(object, "shipObject_front", "actors/ship_front_damaged", {}, Sorting::foreground - 1);
   ship->shipImage = "actors/ship";
   ship->shipImage_front = "actors/ship_front";
   addPanel(canvas, ship);

@@ -20,8 +20,8 @@ constexpr Vec2 facilitySize{880, 480};
 constexpr float headerY = 56;
 
 void addMachine(Object& canvas, const FacilityLabel& label) {
-  addFigure(ui::stage(canvas, "Machine", fromTopLeft(116, 594), 0.96f), std::string("vyr2/ship/") + label.machine,
-            "vyr2/ship_machine");
+  addFigure(ui::stage(canvas, "Machine", fromTopLeft(116, 594), 0.96f),
+            std::string("vyr2/ship/") + label.machine, "vyr2/ship_machine");
 }
 
 void addSwitches(Object& canvas, Ref<SpaceShipScene> scene) {
@@ -52,12 +52,13 @@ Object& addFacility(Object& frame, std::string name, const std::function<void(Ob
 void addFacilities(Object& canvas, SpaceShipScene& scene) {
   Object& frame = ui::panel(canvas, "Facility", frameBox);
   // The room shows through a little.
-  frame.get<Image>()->color.a = 0.9f;
+  frame.get<Image>()->color.a = 0.95f;
   scene.upgrade = addFacility(frame, "upgrade", buildUpgrade);
   scene.processing = addFacility(frame, "processing", buildProcessing);
   scene.chest = addFacility(frame, "chest", buildChest);
   scene.repair = addFacility(frame, "repair", buildRepair);
-  scene.buddy = addFacility(frame, "buddy", [](Object& panel) { buildBuddyPanel(panel, buildConfirmDialog()); });
+  scene.buddy =
+      addFacility(frame, "buddy", [](Object& panel) { buildBuddyPanel(panel, buildConfirmDialog()); });
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ void buildShipScene() {
   const auto scene = canvas.add<SpaceShipScene>();
   scene->fade = buildFade(true);
   ui::image(canvas, "Interior", "vyr2/ship/interior");
-  ui::button(canvas, "BackButtonPush", {fromTopLeft(116, headerY), {192, 80}, tr("外へ出る", "Leave"), hudGlyph("back")},
+  ui::button(canvas, "BackButtonPush",
+             {fromTopLeft(116, headerY), {192, 80}, tr("外へ出る", "Leave"), hudGlyph("back")},
              bind(scene, &SpaceShipScene::BackButtonPush));
   addSwitches(canvas, scene);
   addFacilities(canvas, *scene);
