@@ -6,7 +6,19 @@ namespace {
 constexpr float rowHeight = 72;
 constexpr float paneMargin = 20;
 // The cell in which an icon is drawn at the size that `ItemCell` gives it.
-constexpr float plainCell = 66;
+constexpr float plainCell = 70;
+
+// Keeps the plate behind a cell's count as wide as its digits.
+class CountChip : public Component {
+ public:
+  Ref<Label> count;
+
+  void update() override {
+    const float digits = static_cast<float>(count->text.size()), fontSize = count->style.fontSize;
+    object().size = {digits * fontSize * 0.62f + 10, fontSize + 2};
+    object().tint.a = digits > 0 ? 1 : 0;
+  }
+};
 
 void squareButton(Object& row, float x, const Handler& handler, ButtonOptions options) {
   options.at = {x, 0};
@@ -36,14 +48,19 @@ Ref<ItemCell> itemCell(Object& parent, std::string name, Box box) {
   cell->button->face = face;
   cell->button->selectedPicture = "ui/button_selected";
 
-  cell->itemImage = node(object, "Image", {{-2, 2}, {}}).add<Image>();
+  cell->itemImage = node(object, "Image", {{-3, 3}, {}}).add<Image>();
   cell->itemImage->object().localScale = Vec2{1, 1} * (box.size.y / plainCell);
-  cell->countText = label(object, {.at = {box.size.x / 2 - 11, 19 - box.size.y / 2},
-                                   .fontSize = box.size.y > 90 ? 22.f : 18.f,
+  const Vec2 corner{box.size.x / 2 - 6, 6 - box.size.y / 2};
+  const float fontSize = box.size.y > 90 ? 22 : 17;
+  Object& chip = node(object, "Chip", {corner, {}});
+  chip.pivot = {1, 0};
+  chip.add<Image>(Picture("ui/count_chip"));
+  cell->countText = label(object, {.at = corner + Vec2{-6, fontSize / 2 + 1},
+                                   .fontSize = fontSize,
                                    .align = Align::Right,
                                    .bold = true,
-                                   .shadow = true,
                                    .name = "c1"});
+  chip.add<CountChip>()->count = cell->countText;
   cell->clear();
   return cell;
 }

@@ -11,6 +11,14 @@ namespace {
 
 constexpr float riseAboveSlot = 100;
 
+// A lone button takes the whole width.
+void shareRow(Layout& row) {
+  const std::vector<Object*>& buttons = row.object().children();
+  const auto shown = static_cast<float>(std::ranges::count_if(buttons, &Object::activeSelf));
+  for (Object* button : buttons) button->size.x = row.object().size.x / shown;
+  row.arrange();
+}
+
 }  // namespace
 
 void PopupManager::ShowPopup(const ItemDataBase& item, const Choice& first, const Choice& second, Vec2 at,
@@ -20,7 +28,7 @@ void PopupManager::ShowPopup(const ItemDataBase& item, const Choice& first, cons
   popup->setActive(false);
   offer(*popupButton1, item.effectID != 0 ? first : Choice{});
   offer(*popupButton2, second);
-  popup->getInChildren<Layout>()->arrange();
+  shareRow(*popup->getInChildren<Layout>());
 
   const bool above = buttonPos != 0;
   popupBackground->localScale.y = above ? -1 : 1;

@@ -4,7 +4,6 @@
 #include "platform/core/random.h"
 #include "platform/motion/animator.h"
 #include "platform/motion/tween.h"
-#include "platform/render/sprite.h"
 #include "platform/scene/shape.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/drop_controller.h"
@@ -78,9 +77,11 @@ void Vein::swing() {
     GameManager::targetBuggy->SetAnimation("run", false);
     if (gageValue % stepsPerBuggyStroke == 0) SEController::SetSE(Sound::Pickaxe);
   } else {
-    GameManager::targetPlayer->playerState = PlayerState::vein;
-    GameManager::targetPlayer->SetAnimation("move", false);
-    GameManager::targetPlayer->SetAnimation("pickel", true);
+    PlayerController& player = *GameManager::targetPlayer;
+    player.object().x() < object().x() ? player.SetRightDirection() : player.SetLeftDirection();
+    player.playerState = PlayerState::vein;
+    player.SetAnimation("move", false);
+    player.SetAnimation("pickel", true);
   }
 }
 
@@ -129,7 +130,7 @@ void Vein::breakUp() {
   HideButton();
   object().get<Shape>()->remove();
   markGone(SaveKey::veinGetFlag, object());
-  Tween(object()).fade(*picture->get<Sprite>(), 0, fadeSeconds).ease(Ease::Linear).then([this] {
+  Tween(object()).fade(*picture, 0, fadeSeconds).ease(Ease::Linear).then([this] {
     if (kind == Kind::road) object().destroy();
   });
 }

@@ -1,5 +1,6 @@
 #include "item_game.h"
 #include "platform/render/camera.h"
+#include "vyr2/core/game_over_manager.h"
 #include "vyr2/core/map_manager.h"
 #include "vyr2/items/simple_base_camp_controller.h"
 
@@ -146,9 +147,7 @@ TEST(Vyr2CampTransfer, ReceivesOnlyWhatTheBagHasRoomForAndClosesAtAGameOver) {
 
   camp.sendAcceptTime = 0;
   game.push({"OpenItemSendWindow", "SelectSendItemButton"});
-  G::life = 0;
-  camp.battery = 0;
-  game.waitFor([] { return G::gameState == GameState::GameOver; }, 10);
+  game.player().gameOverManager->GameOver();
   game.wait(1);
   EXPECT_FALSE(Scene::find("ItemSendWindow"));
 }

@@ -1,4 +1,5 @@
 #include "item_game.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/label.h"
 #include "vyr2/items/item.h"
 #include "vyr2/items/item_log.h"
@@ -108,7 +109,9 @@ TEST(Vyr2Vein, BesideTheRoadBreaksAndGrowsBackInPlace) {
   game.skipClock(9 * 60);
   game.waitSeconds(1);
   EXPECT_TRUE(game.control("PickelButtonDown"));
-  EXPECT_EQ(Scene::find<Vein>("vein_" + side.tag)->maxHoriCount, 4);
+  const Vein& vein = *Scene::find<Vein>("vein_" + side.tag);
+  EXPECT_EQ(vein.maxHoriCount, 4);
+  EXPECT_EQ(vein.picture->tint.a * vein.picture->get<Sprite>()->color.a, 1);
 }
 
 TEST(Vyr2PickUpLog, ShowsEachEntryOnceAndInOrderEvenAsBarsComeFree) {

@@ -17,15 +17,16 @@ std::string placeOf(ItemList kind, const std::vector<ItemData>& rows) {
 ItemGame::ItemGame(const std::vector<ItemData>& rows) {
   quietStory();
   std::vector<ItemData> owned = rows;
-  for (ItemList tool : {ItemList::Gun, ItemList::Knife, ItemList::Pickel, ItemList::Device}) owned.push_back({tool, 1});
+  for (ItemList tool : {ItemList::Gun, ItemList::Knife, ItemList::Pickel, ItemList::Device})
+    owned.push_back({tool, 1});
   SaveData::SetList(SaveKey::itemData, owned);
 }
 
 std::vector<ItemData> ItemGame::fullSlots() {
   using enum ItemList;
   std::vector<ItemData> rows;
-  for (ItemList kind : {EnergyStoneL, EnergyStoneM, Yarn, Shell, LavaStone, RedStone, BlueStone, YellowLiquid, Potion,
-                        MedicalHerbs, SilverLiquidJerry, SilverLiquid}) {
+  for (ItemList kind : {EnergyStoneL, EnergyStoneM, Yarn, Shell, LavaStone, RedStone, BlueStone, YellowLiquid,
+                        Potion, MedicalHerbs, SilverLiquidJerry, SilverLiquid}) {
     rows.push_back({kind, 1});
   }
   return rows;
@@ -82,7 +83,9 @@ SimpleBaseCampController& ItemGame::placeCamp() {
   ItemManager::AddToolItem(ItemList::SmallBaseCamp, 1 - inBag(ItemList::SmallBaseCamp));
   pickTool(ItemList::SmallBaseCamp);
   push({"設置", "YesButtonPush", "MenuButtonTap"});
-  return *GameManager::simpleBaseCamps.at(GameManager::simpleBaseCamps.size() - 1).baseCamp->get<SimpleBaseCampController>();
+  waitSeconds(0.5f);
+  return *GameManager::simpleBaseCamps.at(GameManager::simpleBaseCamps.size() - 1)
+              .baseCamp->get<SimpleBaseCampController>();
 }
 
 bool cleared(ClearConditionList goal) { return DeviceController::CheckGoalClear(goal); }

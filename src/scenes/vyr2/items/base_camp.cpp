@@ -15,7 +15,7 @@ namespace {
 using Camp = SimpleBaseCampController;
 
 constexpr float groundY = -1.877f;  // below the camp's object
-constexpr float buttonsY = 3.1f;
+constexpr float buttonsY = 1.75f;
 constexpr int hutOrder = -35;
 constexpr Vec2 buttonSize{104, 92};
 
@@ -28,6 +28,7 @@ void addButton(Object& group, const char* name, float x, std::string text, Pictu
 void buildButtons(Ref<Camp> camp) {
   const float step = buttonSize.x;
   const FieldButtons menu = addFieldButtons(camp->object(), "MenuButtons", buttonsY, 3 * step);
+  stackOver(*menu.animator, Below::Buggy);
   camp->menuButtonAnimation = menu.animator;
   addButton(menu.group, "OpenWarpMap", -step, tr("ワープ", "Warp"), "ui/hud_glyphs#warp",
             bind(camp, &Camp::OpenWarpMap));
@@ -37,23 +38,26 @@ void buildButtons(Ref<Camp> camp) {
             bind(camp, &Camp::RemoveSimpleBaseCamp));
 
   const FieldButtons charge = addFieldButtons(camp->object(), "ChargeButton", buttonsY, step);
+  stackOver(*charge.animator, Below::Buggy);
   camp->chargeButtonAnimation = charge.animator;
-  addButton(charge.group, "ChargeButtonPush", 0, tr("充電", "Charge"), "ui/glyphs#battery",
+  addButton(charge.group, "ChargeButtonPush", 0, tr("拠点充電", "Charge"), "ui/hud_glyphs#camp",
             bind(camp, &Camp::ChargeButtonPush));
 }
 
-// Below the path, where neither the player nor the buggy's buttons hide them.
+// The gauge is on the roof, clear of a buggy that stands in front; the countdown is below the path.
 void buildReadouts(Camp& camp) {
-  Object& canvas = ui::worldCanvas(camp.object(), "Readouts", {0, groundY - 0.35f}, Sorting::signs);
-  camp.gage = ui::gauge(canvas, "Battery", {{8, 0}, {150, 16}}, ui::mint, Default::maxSimpleBaseCampBattery);
-  ui::image(canvas, "Glyph", "ui/glyphs#battery", {{-80, 0}, {22, 22}}, ui::mint);
-  camp.sendAcceptTimeText = ui::label(canvas, {.at = {0, -24}, .fontSize = 18, .shadow = true});
+  Object& canvas = ui::worldCanvas(camp.object(), "Readouts", {0, groundY}, Sorting::signs);
+  camp.gage =
+      ui::gauge(canvas, "Battery", {{0, 146}, {104, 16}}, ui::mint, Default::maxSimpleBaseCampBattery);
+  camp.sendAcceptTimeText = ui::label(canvas, {.at = {0, -46}, .fontSize = 18, .shadow = true});
 }
 
 void buildCamp(Object& object) {
   Ref<Camp> camp = object.add<Camp>();
-  object.add<Shape>(Vec2{3.4f, 3}, Vec2{0, groundY + 1.5f});
-  Object& hut = object.addChild("Hut", {0, groundY});
+  object.add<Shape>(Vec2{4, 3}, Vec2{0, groundY + 1.5f});
+  Object& hut = object.addChild("Hut", {0, groundY + 0.1f});
+  hut.localScale = {1.4f, 1.4f};
+  hut.tint = Color::hex("#cbc3e0");  // a little shaded, so that the buggy stands out against it
   addFigure(hut, "props/base_camp", "vyr2/items/camp_lights", hutOrder);
   camp->lights = hut.findChild("lights");
   buildReadouts(*camp);

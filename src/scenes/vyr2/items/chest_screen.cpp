@@ -16,6 +16,7 @@ void buildChest(Object& panel) {
   ui::caption(panel, {bagX - 108, captionY}, "BAG", "ui/glyphs#bag");
   chest->targetButtons =
       ui::itemGrid(panel, "Bag", {.at = {bagX, 58}, .columns = 3, .count = Default::bagSpace, .cell = cell});
+  ui::solid(panel, "Divider", {{-76, 0}, {1, 472}}, ui::teal.withAlpha(0.6f));
   chest->weightGauge = ui::weightGauge(panel, {bagX, -122}, 216);
 
   ui::label(panel, {.at = {chestX, -204},

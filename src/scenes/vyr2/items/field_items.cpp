@@ -29,6 +29,7 @@ void addVein(Object& object, Object& picture, const std::string& name, Vein::Kin
             kind == Vein::Kind::road ? roadVeinOrder : sideVeinOrder);
 
   const FieldButtons buttons = addFieldButtons(object, "DigButton", digButtonHeight, digButtonSize.x);
+  stackOver(*buttons.animator, Below::BuggyAndCamp);
   vein->buttonAnimation = buttons.animator;
   Ref<Button> dig = ui::button(buttons.group, "PickelButtonDown", {.size = digButtonSize});
   ui::image(dig->object(), "Pickaxe", iconOf(ItemList::Pickel), {{0, 13}, {50, 50}});
@@ -72,7 +73,7 @@ Object& buildSideVein(Object& point, const std::string& vein) {
   Object& picture = point.addChild("Picture", {0, 0.2f});
   picture.localScale = {0.9f, 0.9f};
   addVein(point, picture, vein, Vein::Kind::side);
-  picture.get<Sprite>()->color.a = 0;
+  picture.tint.a = 0;
   return picture;
 }
 

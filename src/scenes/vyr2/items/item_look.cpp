@@ -3,6 +3,8 @@
 #include "platform/motion/animator.h"
 #include "platform/render/camera.h"
 #include "scenes/kit/scenery.h"
+#include "vyr2/core/game_manager.h"
+#include "vyr2/items/camp_placement.h"
 #include "vyr2/items/item_manager.h"
 #include "vyr2/items/item_mover.h"
 
@@ -23,16 +25,36 @@ class KeepInView : public Component {
   float halfWidth_;
 };
 
+class StackOver : public Component {
+ public:
+  explicit StackOver(Below others) : others_(others) {}
+
+  void awake() override { lowest_ = object().localPosition.y; }
+  void update() override {
+    constexpr float rowHeight = 1.5f, shareAStep = 0.15f;
+    const bool overCamp = others_ == Below::BuggyAndCamp && GameManager::contactSimpleBaseCamp;
+    const float wanted = lowest_ + rowHeight * static_cast<float>(buggyIsAtHand() + overCamp);
+    object().localPosition.y = mix(object().localPosition.y, wanted, shareAStep);
+  }
+
+ private:
+  Below others_;
+  float lowest_ = 0;
+};
+
 }  // namespace
 
 Picture iconOf(ItemList kind) { return ItemManager::GetItemDataBase(kind).itemSprite; }
 
-FieldButtons addFieldButtons(Object& owner, std::string name, float height, float width, std::string_view controller) {
+FieldButtons addFieldButtons(Object& owner, std::string name, float height, float width,
+                             std::string_view controller) {
   constexpr float margin = 32;
   Object& canvas = ui::worldCanvas(owner, std::move(name), {0, height}, Sorting::signs + 2);
   canvas.add<KeepInView>((width / 2 + margin) / pixelsPerUnit);
   return {ui::node(canvas, "buttons"), canvas.add<Animator>(controller)};
 }
+
+void stackOver(Animator& buttons, Below others) { buttons.object().add<StackOver>(others); }
 
 void buildMoverControls(Object& parent, ui::Box box, Ref<ItemMover> mover) {
   constexpr float row = 72;

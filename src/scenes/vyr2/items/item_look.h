@@ -20,7 +20,12 @@ struct FieldButtons {
   Ref<Animator> animator;
 };
 // A place for buttons that rise over a field object, `height` units above it. They keep inside the view.
-FieldButtons addFieldButtons(Object& owner, std::string name, float height, float width, std::string_view controller = "vyr2/items/field_buttons");
+FieldButtons addFieldButtons(Object& owner, std::string name, float height, float width,
+                             std::string_view controller = "vyr2/items/field_buttons");
+
+enum class Below { Buggy, BuggyAndCamp };
+// Lifts field buttons by a row for each of those whose own buttons are showing.
+void stackOver(Animator& buttons, Below others);
 
 // The detail pane, the count picker and the move button of an item mover, in one column.
 void buildMoverControls(Object& parent, ui::Box box, Ref<ItemMover> mover);

@@ -34,7 +34,7 @@ void buildPopup(Object& canvas, Ref<PopupManager> manager) {
   popup.add<ItemPopup>()->popupManager = manager;
   Object& bubble = ui::image(popup, "Bubble", "ui/item_popup", {{0, -50}, {}})->object();
   Object& row = ui::node(popup, "Buttons", {{0, -50}, {2 * buttonSize.x, buttonSize.y}});
-  row.add<Layout>(Layout::Kind::Row)->centred = true;
+  row.add<Layout>(Layout::Kind::Row);
   manager->popupButton1 = ui::button(row, "popupButton1", {.size = buttonSize, .text = " "});
   manager->popupButton2 = ui::button(row, "popupButton2", {.size = buttonSize, .text = " "});
   manager->popup = popup;
@@ -84,7 +84,7 @@ Ref<BatteryUseWindow> buildBatteryWindow(Object& canvas) {
                                   bind(window, method))
                            ->object());
   };
-  target("ToMe", -120, tr("スーツ", "Suit"), "ui/hud_glyphs#status", &Window::ToMe);
+  target("ToMe", -120, tr("スーツ", "Suit"), "ui/hud_glyphs#buddy", &Window::ToMe);
   window->buggyButton =
       target("ToBuggy", 120, tr("バギー", "Buggy"), "ui/hud_glyphs#buggy", &Window::ToBuggy);
   window->simpleBaseCampButton = target("ToSimpleBaseCamp", 120, tr("簡易拠点", "Camp"), "ui/hud_glyphs#camp",

@@ -13,6 +13,14 @@ using Repair = RepairController;
 constexpr Vec2 rowSize{470, 80};
 constexpr float rowX = 205, shipX = -240;
 
+// Fades its object out as `cover` fades in.
+class FadeUnder : public Component {
+ public:
+  Ref<Object> cover;
+
+  void update() override { object().tint.a = 1 - cover->tint.a * cover->tint.a; }
+};
+
 // It takes the place of the whole row.
 void buildDelivery(Object& row, Ref<Repair> screen, ItemList item, RepairData& data) {
   Object& popup = ui::panel(row, "DeliveryPopup", {{}, rowSize + Vec2{4, 6}});
@@ -78,8 +86,9 @@ void buildShipBay(Object& panel, Repair& screen) {
   constexpr ui::Box ship{{0, 44}, {372, 208}};
   Object& bay = ui::well(panel, "ShipBay", {{shipX, 0}, {400, 480}});
   ui::image(bay, "Dial", "ui/pedestal", {{0, 50}, {340, 340}});
-  ui::image(bay, "Wreck", "actors/ship_damaged", ship);
+  Object& wreck = ui::image(bay, "Wreck", "actors/ship_damaged", ship)->object();
   screen.shipObj = ui::image(bay, "Ship", "actors/ship", ship)->object();
+  wreck.add<FadeUnder>()->cover = screen.shipObj;
   screen.percentText = ui::label(bay, {.at = {0, -156}, .fontSize = 28, .bold = true});
   screen.percentGauge = ui::gauge(bay, "Percent", {{0, -198}, {340, 22}}, ui::pink);
   screen.repairParticle = buildSparkles(bay);

@@ -25,7 +25,7 @@ ItemGrid captionedGrid(Object& parent, const std::string& name, float x, ui::Gri
 }
 
 void arrow(Object& window, float x) {
-  ui::image(window, "Arrow", "ui/hud_glyphs#right", {{x, 10}, {32, 32}}, ui::pink);
+  ui::image(window, "Arrow", "ui/hud_glyphs#right", {{x, 34}, {32, 32}}, ui::pink);
 }
 
 template <class Window>
