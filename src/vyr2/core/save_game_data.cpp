@@ -9,6 +9,7 @@
 #include "vyr2/actors/enemy_controller.h"
 #include "vyr2/actors/player_controller.h"
 #include "vyr2/core/camera_controller.h"
+#include "vyr2/core/camera_shake.h"
 #include "vyr2/core/save_key.h"
 #include "vyr2/items/simple_base_camp_controller.h"
 #include "vyr2/story/next_event_target.h"
@@ -82,7 +83,7 @@ void captureMapAndView(SaveGameData& data) {
   data.mapY = SaveData::GetInt(SaveKey::nowMapPositionY);
   const Object& camera = Camera::main()->object();
   const auto& layers = camera.get<Parallaxing>()->backgrounds;
-  data.saveGameStatus_cameraPosition = camera.position();
+  data.saveGameStatus_cameraPosition = camera.get<CameraShake>()->restingPosition();
   data.saveGameStatus_frontPosition = layers[0]->localPosition;
   data.saveGameStatus_backPosition = layers[1]->localPosition;
   data.saveGameStatus_area = G::area;

@@ -36,6 +36,13 @@ bool keptBare(const AreaPlan& plan, float x) {
          });
 }
 
+void addCliffUnlessExit(const BuiltArea& area, const Region& region, Exit side) {
+  const AreaPlan& plan = area.plan;
+  if (std::ranges::count(plan.exits, side, &ExitPlan::side) > 0) return;
+  Object& cliff = area.add("Cliff", plan.soil(side == Exit::Left ? plan.left() : plan.right()));
+  cliff.add<Sprite>(region.paint("props/cliff_end"), Sorting::decals)->mirrored = side == Exit::Left;
+}
+
 // Motes wrap round their object, so it has to stay in the middle of the view.
 class FollowCamera : public Component {
  public:
@@ -58,6 +65,7 @@ void dressArea(BuiltArea& area) {
   Scenery::addProps(scenery, region, seed, plan.left(), plan.right(), [&](float x) {
     return keptBare(plan, x) ? std::nullopt : std::optional(plan.soil(x));
   });
+  for (Exit side : {Exit::Left, Exit::Right}) addCliffUnlessExit(area, region, side);
   Scenery::addMotes(*area.root, region).add<FollowCamera>();
 }
 
