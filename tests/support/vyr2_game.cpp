@@ -7,18 +7,21 @@
 #include "vyr2/core/camera_controller.h"
 #include "vyr2/core/save_key.h"
 #include "vyr2/story/event_flag.h"
+#include "vyr2/story/event_point.h"
 
 namespace VYR2 {
 namespace {
 
 constexpr int patience = 600;
 
-// A point of that column of the screen on which no control lies.
+// A point of that column of the screen where a press only walks.
 Vec2 freePointAt(float x) {
-  constexpr float belowHud = 215, stride = 40;
-  float y = belowHud;
-  while (y + stride < Screen::height && PointTest::at({x, Screen::height - y}).tag == "ui") y += stride;
-  return {x, y};
+  constexpr float rows[] = {215, 180, 255, 295, 335, 415, 495, 575};
+  for (float y : rows) {
+    const std::string tag = PointTest::at({x, Screen::height - y}).tag;
+    if (tag != "ui" && tag != EventPoint::tapTag) return {x, y};
+  }
+  return {x, rows[0]};
 }
 
 }  // namespace
