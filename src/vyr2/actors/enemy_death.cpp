@@ -9,6 +9,7 @@
 #include "vyr2/actors/drop_controller.h"
 #include "vyr2/actors/encounter.h"
 #include "vyr2/actors/species/enemy_species.h"
+#include "vyr2/core/area_plan.h"
 #include "vyr2/core/save_key.h"
 #include "vyr2/story/device_controller.h"
 #include "vyr2/story/event_manager.h"
@@ -87,8 +88,8 @@ void EnemyController::fadeAway(float delay, Action done) {
 
 void EnemyController::DropItem() {
   for (const Ref<Object>& point : dropPositions | std::views::take(dropPointsUsed())) {
-    // On the ground, also under a creature that dies in the air.
-    const Vec2 place{point->x(), groundLine()};
+    // On the soil, also under a creature that dies in the air.
+    const Vec2 place{point->x(), groundLine() - AreaPlan::feetDepth};
     if (is(EnemyKind::isekiWatcher)) {
       for (const Vec2 offset : watcherHeap) dropAt(place + offset, false);
     } else {

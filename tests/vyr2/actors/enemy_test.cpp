@@ -87,6 +87,18 @@ TEST(EnemyDeath, RollsUpToThreeDrops) {
   EXPECT_NEAR(times[3], 30, 18);
 }
 
+TEST(EnemyDeath, WhatFallsFromTheAirLiesWhereItCanBePickedUp) {
+  Arena game;
+  game.enterEmpty();
+  const Ref<EnemyController> manta = game.meet(EnemyKind::manta, 20);
+  while (dropCount() == 0) manta->DropItem();
+  manta->object().destroy();
+  const Ref<Item> drop = Scene::find<Item>();
+  EXPECT_NEAR(drop->object().y(), game.plan().soil(0).y, 0.001f);
+  ASSERT_TRUE(game.walkTo(drop->object().x()));
+  EXPECT_TRUE(game.waitFor([&] { return !drop; }, 300));
+}
+
 TEST(EnemyDeath, DropsVanishAfterFiveMinutesButNotTheWatchers) {
   Arena game;
   game.enterEmpty();

@@ -4,7 +4,7 @@
 
 class Content;
 
-// Whatever is made here stands with its object on the ground line, and has its sprite on that object.
+// Whatever is made here stands with its object on the soil, and has its sprite on that object.
 namespace VYR2 {
 
 Template itemTemplate(ItemList kind);
