@@ -128,7 +128,7 @@ Vec2 Picture::origin() const { return data_ ? data_->origin : Vec2{}; }
 std::vector<Picture::Part> Picture::parts() const {
   if (name().find('#') != std::string::npos) return {};
   std::vector<Part> all;
-  if (!data_) return all;
+  if (!data_ || data_->headLength > 0) return all;  // a group has no parts of its own
   for (const size_t start : groupsOf(*data_->source)) {
     const std::string_view tag = tagAt(*data_->source, start);
     const std::string id(attribute(tag, "id"));
