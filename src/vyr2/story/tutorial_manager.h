@@ -34,7 +34,7 @@ class TutorialManager : public Component {
   Ref<Label> alertPopupText, alertTitleText, alertText;
   Ref<Object> alertAnimation;
   Ref<AudioSource> audioSource;
-  // Over the player and over the buggy's driver.
+  // Beside the player and beside the buggy's driver.
   Ref<Object> tutorialButton, tutorialButton_buggy;
   Ref<TutorialWindow> window;
 

@@ -15,7 +15,7 @@ void forgetTutorials() {
   for (TutorialKind kind : enumValues<TutorialKind>()) SaveData::Remove(enumName(kind));
 }
 
-// Opens and closes all that are due, by the bubble over the player; gives their numbers.
+// Opens and closes all that are due, by the player's bubble; gives their numbers.
 std::vector<int> readAllDue(FieldGame& game) {
   std::vector<int> read;
   for (game.waitSeconds(0.6f); game.control("tutorialButton"); game.wait(2)) {

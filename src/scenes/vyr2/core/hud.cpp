@@ -47,8 +47,9 @@ void markActors(const MainScene& scene) {
   Object& player = scene.player->object();
   Object& driver = *scene.buggy->playerDrivingObj;
   hud.survival->poisonEffects = {addPoisonBubbles(player), addPoisonBubbles(driver)};
-  hud.tutorials->tutorialButton = addTutorialBubble(player, {0, 2.3f}, hud.tutorials);
-  hud.tutorials->tutorialButton_buggy = addTutorialBubble(driver, {0, 3.4f}, hud.tutorials);
+  hud.tutorials->tutorialButton = addTutorialBubble(player, *scene.player->character, 1.3f, hud.tutorials);
+  hud.tutorials->tutorialButton_buggy =
+      addTutorialBubble(driver, *scene.buggy->buggyObj, 2.6f, hud.tutorials);
 }
 
 }  // namespace

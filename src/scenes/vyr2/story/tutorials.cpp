@@ -16,6 +16,19 @@ namespace {
 // Over the other windows, from which it may be opened.
 constexpr int windowDepth = ui::depth::window + 8;
 
+// Keeps its object behind a body's back, clear of the arrows and buttons that hang over it.
+class Trailing : public Component {
+ public:
+  Trailing(Object& body, float distance) : body_(body), distance_(distance) {}
+
+  void onEnable() override { update(); }
+  void update() override { object().localPosition.x = body_->turned ? distance_ : -distance_; }
+
+ private:
+  Ref<Object> body_;
+  float distance_;
+};
+
 void buildPageMark(Object& mark) {
   mark.size = {44, 44};
   mark.add<ListRow>()->text = ui::label(mark, {.fontSize = 30, .bold = true});
@@ -60,22 +73,25 @@ Ref<TutorialManager> buildTutorials() {
 }
 
 void addTutorialAlert(Object& canvas, Ref<TutorialManager> manager) {
-  Object& banner = ui::banner(canvas, "TutorialAlert", {fromTopLeft(650, 136), {360, 68}});
+  Object& banner =
+      ui::image(canvas, "TutorialAlert", "ui/panel", {fromTopLeft(650, 142), {320, 80}})->object();
   banner.tint.a = 0;
   manager->alertAnimation = banner;
-  manager->alertText = ui::label(banner, {.at = {0, 17}, .fontSize = 16, .color = ui::pink});
-  manager->alertTitleText = ui::label(banner, {.at = {0, -11}, .fontSize = 24, .bold = true});
+  manager->alertText = ui::label(banner, {.at = {0, 17}, .fontSize = 16, .color = ui::pink, .shadow = true});
+  manager->alertTitleText = ui::label(banner, {.at = {0, -11}, .fontSize = 24, .bold = true, .shadow = true});
 
   const auto popup =
-      ui::button(canvas, "alertPopup", {fromTopLeft(360, 136), {216, 60}, " ", hudGlyph("book"), 18},
+      ui::button(canvas, "alertPopup", {fromTopLeft(366, 136), {236, 60}, " ", hudGlyph("book"), 17},
                  bind(manager, &TutorialManager::OpenButton));
   manager->alertPopupText = popup->title;
   manager->alertPopup = popup->object().add<Animator>("vyr2/hud/tutorial_popup");
   popup->object().setActive(false);
 }
 
-Object& addTutorialBubble(Object& actor, Vec2 at, Ref<TutorialManager> manager) {
-  Object& canvas = ui::worldCanvas(actor, "TutorialBubble", at, Sorting::signs);
+Object& addTutorialBubble(Object& actor, Object& body, float distance, Ref<TutorialManager> manager) {
+  constexpr float headHeight = 0.95f;
+  Object& canvas = ui::worldCanvas(actor, "TutorialBubble", {0, headHeight}, Sorting::signs);
+  canvas.add<Trailing>(body, distance);
   Object& button =
       ui::tapArea(canvas, "tutorialButton", {{}, {76, 76}}, bind(manager, &TutorialManager::OpenButton))
           ->object();

@@ -10,7 +10,7 @@ class TutorialManager;
 Ref<TutorialManager> buildTutorials();
 // What announces a tutorial in the field: a fading banner, and a button that stays until it is read.
 void addTutorialAlert(Object& canvas, Ref<TutorialManager> manager);
-// The button that floats over an actor. Starts hidden.
-Object& addTutorialBubble(Object& actor, Vec2 at, Ref<TutorialManager> manager);
+// The button that floats `distance` behind an actor, whose `body` turns with him. Starts hidden.
+Object& addTutorialBubble(Object& actor, Object& body, float distance, Ref<TutorialManager> manager);
 
 }  // namespace VYR2
