@@ -2,9 +2,9 @@
 #include <fstream>
 #include <map>
 
+#include "common/system_script.h"
 #include "item_game.h"
 #include "platform/core/random.h"
-#include "vyr2/core/save_data_manager.h"
 #include "vyr2/items/recipe_data_base.h"
 #include "vyr2/items/simple_base_camp_controller.h"
 
@@ -124,8 +124,13 @@ TEST(Vyr2Items, AreNeitherLostNorDoubledByRandomTapsNorByARelaunch) {
   });
 
   Game game;
-  SaveDataManager::LoadGame(SaveDataManager::DataKind::Auto);
-  game.loadScene("Main_VYR2");
+  SystemScript::gameVersion = SystemScript::GameVersion::VYR2;
+  game.loadScene("title");
+  for (const char* button : {"StartBtn", "StartSelect_Continue", "SelectAuto"}) {
+    game.waitSeconds(2);
+    game.tap(button);
+  }
+  game.until("Main_VYR2");
   game.wait(2);
   EXPECT_EQ(savedForm(), std::string(std::istreambuf_iterator<char>(std::ifstream(note).rdbuf()), {}));
 }

@@ -66,23 +66,12 @@ Object& addFumes(Object& vent) {
   return fumes;
 }
 
-Ref<Animator> addPickaxeButton(Ref<PoisonGasController> vent) {
-  constexpr Vec2 size{112, 96};
-  const auto [buttons, animator] = addFieldButtons(vent->object(), "Prompt", 3.5f, size.x);
-  const Ref<Button> button = ui::button(buttons, "PickelButtonDown", {.size = size});
-  ui::image(button->object(), "Pickaxe", iconOf(ItemList::Pickel), {{0, 13}, {50, 50}});
-  ui::label(button->object(), {.at = {0, -25}, .text = tr("壊す", "Break"), .fontSize = 18, .bold = true});
-  button->onHold = bind(vent, &PoisonGasController::PickelButtonDown);
-  button->onUp = bind(vent, &PoisonGasController::PickelButtonUp);
-  return animator;
-}
-
 void addGas(EnemyController& creature) {
   auto& vent = link<PoisonGasController>(creature);
   vent.gas = creature.object().addChild("Gas", {0, -AreaPlan::feetDepth});
   addFigure(*vent.gas, "effects/gas", "effects/cloud", SortingOrder::creature - 1);
   vent.gasParticle = addFumes(creature.object());
-  vent.buttonAnimation = addPickaxeButton(vent);
+  vent.buttonAnimation = addPickaxeButton(vent.object(), tr("壊す", "Break"), bind(Ref(vent), &PoisonGasController::PickelButtonDown), bind(Ref(vent), &PoisonGasController::PickelButtonUp));
   // It has no death clip to play the sound.
   creature.audio_death_auto = creature.audio_death;
 }

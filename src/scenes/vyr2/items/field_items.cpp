@@ -13,8 +13,6 @@ namespace {
 constexpr int itemOrder = -4, roadVeinOrder = -20, sideVeinOrder = -30;
 // It reaches below the item too, for one that a flying creature has dropped.
 constexpr Vec2 itemReach{1.2f, 5};
-constexpr Vec2 digButtonSize{112, 96};
-constexpr float digButtonHeight = 3.5f;
 
 Content veinEntry(const std::string& vein) {
   return Content::load("content/vyr2/veins.yaml")[vein].allowKeys({"picture", "drops"});
@@ -27,15 +25,7 @@ void addVein(Object& object, Object& picture, const std::string& name, Vein::Kin
   vein->picture = picture;
   addFigure(picture, veinEntry(name)["picture"].as<std::string>(), "vyr2/items/vein",
             kind == Vein::Kind::road ? roadVeinOrder : sideVeinOrder);
-
-  const FieldButtons buttons = addFieldButtons(object, "DigButton", digButtonHeight, digButtonSize.x);
-  stackOver(*buttons.animator, Below::BuggyAndCamp);
-  vein->buttonAnimation = buttons.animator;
-  Ref<Button> dig = ui::button(buttons.group, "PickelButtonDown", {.size = digButtonSize});
-  ui::image(dig->object(), "Pickaxe", iconOf(ItemList::Pickel), {{0, 13}, {50, 50}});
-  ui::label(dig->object(), {.at = {0, -25}, .text = tr("採掘", "Dig"), .fontSize = 18, .bold = true});
-  dig->onHold = bind(vein, &Vein::PickelButtonDown);
-  dig->onUp = bind(vein, &Vein::PickelButtonUp);
+  vein->buttonAnimation = addPickaxeButton(object, tr("採掘", "Dig"), bind(vein, &Vein::PickelButtonDown), bind(vein, &Vein::PickelButtonUp));
 }
 
 }  // namespace

@@ -56,6 +56,18 @@ FieldButtons addFieldButtons(Object& owner, std::string name, float height, floa
 
 void stackOver(Animator& buttons, Below others) { buttons.object().add<StackOver>(others); }
 
+Ref<Animator> addPickaxeButton(Object& owner, std::string text, Action onHold, Action onUp) {
+  constexpr Vec2 size{112, 96};
+  const auto [group, animator] = addFieldButtons(owner, "DigButton", 3.5f, size.x);
+  stackOver(*animator, Below::BuggyAndCamp);
+  const Ref<Button> button = ui::button(group, "PickelButtonDown", {.size = size});
+  ui::image(button->object(), "Pickaxe", iconOf(ItemList::Pickel), {{0, 13}, {50, 50}});
+  ui::label(button->object(), {.at = {0, -25}, .text = std::move(text), .fontSize = 18, .bold = true});
+  button->onHold = std::move(onHold);
+  button->onUp = std::move(onUp);
+  return animator;
+}
+
 void buildMoverControls(Object& parent, ui::Box box, Ref<ItemMover> mover) {
   constexpr float row = 72;
   Object& column = ui::node(parent, "Controls", box);

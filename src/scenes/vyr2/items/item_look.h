@@ -26,6 +26,8 @@ FieldButtons addFieldButtons(Object& owner, std::string name, float height, floa
 enum class Below { Buggy, BuggyAndCamp };
 // Lifts field buttons by a row for each of those whose own buttons are showing.
 void stackOver(Animator& buttons, Below others);
+// The button that is held to swing the pickaxe at `owner`.
+Ref<Animator> addPickaxeButton(Object& owner, std::string text, Action onHold, Action onUp);
 
 // The detail pane, the count picker and the move button of an item mover, in one column.
 void buildMoverControls(Object& parent, ui::Box box, Ref<ItemMover> mover);
