@@ -17,9 +17,13 @@ constexpr int patience = 600;
 // A point of that column of the screen where a press only walks.
 Vec2 freePointAt(float x) {
   constexpr float rows[] = {215, 180, 255, 295, 335, 415, 495, 575};
-  for (float y : rows) {
+  constexpr float cameraStep = 16;
+  const auto free = [](float x, float y) {
     const std::string tag = PointTest::at({x, Screen::height - y}).tag;
-    if (tag != "ui" && tag != EventPoint::tapTag) return {x, y};
+    return tag != "ui" && tag != EventPoint::tapTag;
+  };
+  for (float y : rows) {
+    if (free(x - cameraStep, y) && free(x + cameraStep, y)) return {x, y};
   }
   return {x, rows[0]};
 }

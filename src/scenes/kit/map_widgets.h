@@ -11,6 +11,9 @@ constexpr Vec2 minimapPicture{176, 99};
 // The middle of the opened map's top strip; the bottom one mirrors it.
 constexpr float stripY = 282;
 
+// Lays a faint wash and a grid over the map's picture.
+void addGrid(Object& sheet, int sortingOrder);
+
 // Shows what `camera` films. A map watches the pointer for the name "minimap_bgLine" itself.
 Object& buildMinimap(Ref<Camera> camera);
 // What lies behind the opened map; hidden at first. The legend pairs kinds of pin with their captions.

@@ -19,7 +19,8 @@ constexpr int gridOrder = 1, markerOrder = 2, pinOrder = 3;
 // It begins above all that the main camera ever sees.
 constexpr Rect mapbackBox{-26.35f, 12.6f, 39, 39};
 
-constexpr const char* pinPictures[] = {"ui/map/pin_normal", "ui/map/pin_danger", "ui/map/pin_mining", "ui/map/pin_parked_buggy"};
+constexpr const char* pinPictures[] = {"ui/map/pin_normal", "ui/map/pin_danger", "ui/map/pin_mining",
+                                       "ui/map/pin_parked_buggy"};
 
 void publishPins() {
   for (size_t i = 0; i < std::size(pinPictures); ++i) {
@@ -34,7 +35,7 @@ void publishPins() {
 Ref<map> addSheet() {
   Object& sheet = Scene::create("map", map::sheet.centre());
   sheet.add<Sprite>()->size = map::sheet.size();
-  addSprite(sheet, "Grid", "vyr1/map_grid", {}, gridOrder)->size = map::sheet.size();
+  MapWidgets::addGrid(sheet, gridOrder);
   const Ref<map> rules = sheet.add<map>();
   rules->cam = sheet.addChild("mapCamera").add<Camera>();
   rules->cam->depth = ui::depth::mapCamera;
@@ -53,7 +54,8 @@ Ref<mappop> addPinPopUp(Object& canvas, const std::vector<Ref<Object>>& controls
   pop->t2 = notice;
   for (size_t i = 0; i < std::size(choices); ++i) {
     const Vec2 at{78 * (static_cast<float>(i) - 1), -16};
-    const auto button = ui::button(panel, choices[i].first, {.at = at, .size = {74, 76}}, bind(pop, choices[i].second));
+    const auto button =
+        ui::button(panel, choices[i].first, {.at = at, .size = {74, 76}}, bind(pop, choices[i].second));
     ui::image(button->object(), "Pin", pinPictures[i]);
   }
   panel.setActive(false);
@@ -95,23 +97,27 @@ Cell cellOfPad(const WarpSite& site) {
 // The base has the ship's pin, and the three points their letters.
 Object& addPadMarker(Object& markers, const WarpSite& site) {
   const Vec2 toMiddle = (map::placeOf({1, 1}) - map::placeOf({0, 0})) / 2;
-  Object& marker = ui::worldCanvas(markers, "warpPointImage", map::placeOf(cellOfPad(site)) + toMiddle, markerOrder);
+  Object& marker =
+      ui::worldCanvas(markers, "warpPointImage", map::placeOf(cellOfPad(site)) + toMiddle, markerOrder);
   marker.localScale = marker.localScale * 0.6f;
   const bool base = site.destination.nextArea == baseScene;
-  Object& badge = ui::image(marker, "Badge", base ? "ui/map/pin_ship" : "ui/map/pin_blank", {{0, 27}, {}})->object();
+  Object& badge =
+      ui::image(marker, "Badge", base ? "ui/map/pin_ship" : "ui/map/pin_blank", {{0, 27}, {}})->object();
   const char letter = static_cast<char>('A' + site.tag - 2);
   if (!base) ui::label(badge, {.at = {0, 6}, .text = {letter}, .color = ui::mint, .bold = true});
   return marker;
 }
 
 void addDestinations(map& sheet, Object& canvas, Ref<mappin> touch) {
-  constexpr std::pair<const char*, void (mappin::*)()> handlers[] = {{"warpKyotenBtn", &mappin::warpKyotenBtn},
-                                                                     {"warpApointBtn", &mappin::warpApointBtn},
-                                                                     {"warpBpointBtn", &mappin::warpBpointBtn},
-                                                                     {"warpCpointBtn", &mappin::warpCpointBtn}};
+  constexpr std::pair<const char*, void (mappin::*)()> handlers[] = {
+      {"warpKyotenBtn", &mappin::warpKyotenBtn},
+      {"warpApointBtn", &mappin::warpApointBtn},
+      {"warpBpointBtn", &mappin::warpBpointBtn},
+      {"warpCpointBtn", &mappin::warpCpointBtn}};
   Object& list = ui::node(canvas, "warpObjects");
   Object& markers = Scene::create("warpMarkers");
-  sheet.warpTitleText = ui::label(list, {.at = {0, MapWidgets::stripY}, .fontSize = 24, .color = ui::pink, .bold = true});
+  sheet.warpTitleText =
+      ui::label(list, {.at = {0, MapWidgets::stripY}, .fontSize = 24, .color = ui::pink, .bold = true});
   for (size_t i = 0; i < std::size(handlers); ++i) {
     const Vec2 at{-326, 129 - 86 * static_cast<float>(i)};
     const auto button = ui::button(list, handlers[i].first, {at, {230, 76}, " ", "ui/hud_glyphs#warp", 20},
@@ -134,9 +140,11 @@ void buildMap() {
   const Ref<mapui> window = sheet->window = canvas.add<mapui>();
   window->cam = sheet->cam;
   window->mapwin = MapWidgets::buildFrame({{"parked_buggy", tr("バギー", "Buggy")}});
-  window->slider = MapWidgets::addZoomControls(canvas, bind(window, &mapui::maptasu), bind(window, &mapui::maphiku));
+  window->slider =
+      MapWidgets::addZoomControls(canvas, bind(window, &mapui::maptasu), bind(window, &mapui::maphiku));
   window->slider->onChange = bind(window, &mapui::mapzoom);
-  window->controls = {window->slider->object().parent(), MapWidgets::addCloseButton(canvas, "close", bind(window, &mapui::close))};
+  window->controls = {window->slider->object().parent(),
+                      MapWidgets::addCloseButton(canvas, "close", bind(window, &mapui::close))};
   window->gestureHint = MapWidgets::addGestureHint(canvas);
   addDestinations(*sheet, canvas, addTouch(*window, canvas));
 }

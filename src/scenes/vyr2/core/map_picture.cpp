@@ -1,7 +1,9 @@
 #include "platform/scene/shape.h"
+#include "scenes/kit/map_widgets.h"
 #include "scenes/kit/stagecraft.h"
 #include "scenes/kit/ui.h"
 #include "scenes/vyr2/core/map_view.h"
+#include "vyr2/core/area_plan.h"
 #include "vyr2/core/map_manager.h"
 #include "vyr2/items/simple_base_camp_data.h"
 
@@ -11,20 +13,42 @@ namespace {
 enum Sorting { picture, grid, pin, marker };
 
 constexpr float cell = MapTexture::width / MapTexture::side;
+constexpr Vec2 sheetSize{MapTexture::width, MapTexture::width};
 constexpr float pinScale = 0.45f;
 constexpr Vec2 pinTouchArea{0.55f, 0.6f};
 // From `SetMapPinPosition` to the top of the pin's cell; the parked buggy's is given two rows too low.
 constexpr Vec2 toCellTop{cell / 2, -0.25f}, toParkedCell{cell / 2, -0.147f};
 
-void addGrid(Object& map) {
-  constexpr int cellsToALine = 4;
-  constexpr float thickness = 0.012f;
-  for (int i = 0; i <= MapTexture::side; i += cellsToALine) {
-    const float at = i * cell - MapTexture::width / 2;
-    for (const bool upright : {true, false}) {
-      const Ref<Sprite> line = addSprite(map, "Line", {}, upright ? Vec2{at, 0} : Vec2{0, at}, grid);
-      line->size = upright ? Vec2{thickness, MapTexture::width} : Vec2{MapTexture::width, thickness};
-      line->color = ui::teal.withAlpha(0.16f);
+// A mark is half of the link between two rows. It shows once its cell is explored, and so points the way on.
+class TrailMarks : public Component {
+ public:
+  struct Mark {
+    int cell, row;
+    Ref<Object> picture;
+  };
+
+  std::vector<Mark> marks;
+
+  void update() override {
+    for (const auto& [cell, row, picture] : marks) {
+      picture->setActive(MapManager::mapPointCell &&
+                         (*MapManager::mapPointCell)[cell][row] != MapColorList::None);
+    }
+  }
+};
+
+void addTrailMarks(Object& sheet) {
+  constexpr Vec2 size{cell * 0.3f, cell * 1.5f};
+  const Ref<TrailMarks> shown = sheet.add<TrailMarks>();
+  for (const AreaPlan& plan : areaPlans()) {
+    for (const ExitPlan& exit : plan.exits) {
+      if (isSide(exit.side)) continue;
+      const Vec2 pixel{exit.cell + 0.5f, MapTexture::side - plan.row + 0.5f};
+      const Vec2 outward{0, (cell + size.y) / (exit.side == Exit::Back ? 2 : -2)};
+      const Ref<Sprite> mark = addSprite(sheet, "Trail", {}, pixel * cell - sheetSize / 2 + outward, grid);
+      mark->size = size;
+      mark->color = ui::teal;
+      shown->marks.push_back({exit.cell, plan.row, mark->object()});
     }
   }
 }
@@ -33,7 +57,8 @@ void addGrid(Object& map) {
 Template pinTemplate(std::string kind, std::string tag, Vec2 point = {}) {
   return {"pin_" + kind, [=](Object& object) {
             object.add<MapPin>();
-            addSprite(object, "Picture", "ui/map/pin_" + kind, point, pin)->object().localScale = {pinScale, pinScale};
+            addSprite(object, "Picture", "ui/map/pin_" + kind, point, pin)->object().localScale = {pinScale,
+                                                                                                   pinScale};
             if (tag.empty()) return;
             object.tag = tag;
             const Ref<Shape> touchArea = object.add<Shape>(pinTouchArea, point + Vec2{0, 0.2f});
@@ -43,7 +68,8 @@ Template pinTemplate(std::string kind, std::string tag, Vec2 point = {}) {
 }
 
 void addPins(MapManager& map) {
-  for (const char* kind : {"normal", "danger", "mining", "buggy"}) map.pins.push_back(pinTemplate(kind, MapPin::ownTag));
+  for (const char* kind : {"normal", "danger", "mining", "buggy"})
+    map.pins.push_back(pinTemplate(kind, MapPin::ownTag));
   map.simpleBaseCampPin = pinTemplate("camp", MapPin::campTag, toCellTop);
   map.buggyPin = pinTemplate("parked_buggy", "", toParkedCell);
 
@@ -58,8 +84,9 @@ void addPins(MapManager& map) {
 void buildMapPicture(MapManager& map) {
   Object& sheet = Scene::create("map", MapManager::centre);
   map.mapRenderer = sheet.add<Sprite>(Picture(), picture);
-  map.mapRenderer->size = {MapTexture::width, MapTexture::width};
-  addGrid(sheet);
+  map.mapRenderer->size = sheetSize;
+  MapWidgets::addGrid(sheet, grid);
+  addTrailMarks(sheet);
   addPins(map);
   map.waitAnimation = {"PressMarker", [](Object& object) {
                          addSprite(object, "Ring", "ui/map/press_ring", {}, marker);
