@@ -23,22 +23,23 @@ Vyr1Game::Vyr1Game(HarnessOptions options) : Game(std::move(options)) {
   SaveData::SetList(keyOf(KEY::tutorialVisible), pages);
 }
 
-void Vyr1Game::standIn(const std::string& scene, float x, Facing facing) {
+void Vyr1Game::arrive(const std::string& scene, float x, MoveMode mode) {
   const Area& area = *findArea(scene);
-  storeArrival(area.destinationAt(area.standingAt(x), facing));
+  storeArrival(area.destinationAt(area.standingAt(x), Facing::Right));
+  VYR1::move::movemode = mode;
+  storeMoveMode();
   SaveData::Save();
-  if (!playerRides()) VYR1::move::movemode = MoveMode::Locked;
   resume();
 }
+
+void Vyr1Game::standIn(const std::string& scene, float x) { arrive(scene, x, MoveMode::Locked); }
 
 void Vyr1Game::rideIn(const std::string& scene, float x) {
   SaveData::SetString(keyOf(KEY::initBuggyScene), scene);
   SaveData::SetVector2(keyOf(KEY::initBuggyPos), findArea(scene)->standingAt(x) + Vec2{0, buggy::lift});
   buggy::buggybattery = 1;
   buggy::saveBattery();
-  VYR1::move::movemode = MoveMode::Riding;
-  storeMoveMode();
-  standIn(scene, x);
+  arrive(scene, x, MoveMode::Riding);
 }
 
 void Vyr1Game::resume() {

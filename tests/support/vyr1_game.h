@@ -17,7 +17,7 @@ class Vyr1Game : public Game {
   static float x() { return player().object().x(); }
 
   // Shortcuts. Each of the three that load a scene waits until the player is in control.
-  void standIn(const std::string& scene, float x, Facing facing = Facing::Right);
+  void standIn(const std::string& scene, float x);
   void rideIn(const std::string& scene, float x);
   // The saved scene, as the title's start would load it.
   void resume();
@@ -30,6 +30,9 @@ class Vyr1Game : public Game {
   void goTo(const std::string& neighbour);
   void tapWhenShown(const std::string& control);
   void settle();
+
+ private:
+  void arrive(const std::string& scene, float x, MoveMode mode);
 };
 
 }  // namespace VYR1

@@ -38,14 +38,23 @@ void spit(Object& jelly) { jelly.get<enemyeffect>()->effect(enemyeffect::Kind::B
 void release(Object& ball) { ball.get<enemyAttackBall>()->setMove(); }
 
 constexpr Strike strikes[] = {
-    {"uneuneattack", 0.7f, [](Object&) { Blow{2, setSE::Hurt, 0.05f, 0.1f}.land(); }},
+    {"uneuneattack", 0.7f,
+     [](Object&) {
+       Blow{2, setSE::Hurt, 0.05f, 0.1f}.land();
+     }},
     {"wooattack", 0.85f, howl},
-    {"eyeattack", 0.7f, [](Object&) { Blow{10, setSE::Hurt, 0.1f, 0.1f}.land(); }},
+    {"eyeattack", 0.7f,
+     [](Object&) {
+       Blow{10, setSE::Hurt, 0.1f, 0.1f}.land();
+     }},
     {"hotmattack", 0.75f, spit},
     {"hotmattackBall", 0.5f, release},
     {"coldmattack", 0.75f, spit},
     {"coldmattackBall", 0.5f, release},
-    {"ibmattack", 0.7f, [](Object&) { Blow{20, setSE::Blow, 0.3f, 0.3f}.land(); }},
+    {"ibmattack", 0.7f,
+     [](Object&) {
+       Blow{20, setSE::Blow, 0.3f, 0.3f}.land();
+     }},
 };
 
 constexpr float footfallPoint = 0.5f;
@@ -58,9 +67,7 @@ constexpr Vec2 belowOffset{0, -1}, aheadOffset{-1.2f, -0.5f}, mouthOffset{-1.02f
 
 void enemyattack::attachTo(Animator& animator, Object& owner) {
   for (const Strike& strike : strikes) {
-    animator.addBehaviour(strike.state, [strike, &owner, latch = LoopLatch()](Animator& playing) mutable {
-      if (latch.passes(playing, strike.point)) strike.act(owner);
-    });
+    onceEachLoop(animator, strike.state, strike.point, [strike, &owner] { strike.act(owner); });
   }
   animator.addBehaviour("ibmmove", [](Animator& playing) {
     if (isPast(playing, footfallPoint)) setSE::SE(setSE::Footfall);
@@ -75,7 +82,8 @@ void enemyeffect::effect(Kind e) {
   if (e == Kind::Ball) {
     attackObj.instantiate(placed(mouthOffset));
   } else {
-    ef1.instantiate(placed(e == Kind::Below ? belowOffset : aheadOffset), &object()).destroyAfter(effectSeconds);
+    ef1.instantiate(placed(e == Kind::Below ? belowOffset : aheadOffset), &object())
+        .destroyAfter(effectSeconds);
   }
 }
 

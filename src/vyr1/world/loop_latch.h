@@ -11,16 +11,12 @@ inline bool isPast(const Animator& animator, float point) {
   return std::fmod(animator.normalisedTime(), 1.f) > point;
 }
 
-// Lets something happen once in each loop of a clip, as the loop passes a point.
-class LoopLatch {
- public:
-  bool passes(const Animator& animator, float point) {
-    const bool past = isPast(animator, point);
-    return !std::exchange(fired, past) && past;
-  }
-
- private:
-  bool fired = false;
-};
+// Runs `action` once in each loop of a state, as the loop passes `point`.
+inline void onceEachLoop(Animator& animator, const char* state, float point, Action action) {
+  animator.addBehaviour(state, [=, fired = std::make_shared<bool>()](Animator& playing) {
+    const bool past = isPast(playing, point);
+    if (!std::exchange(*fired, past) && past) action();
+  });
+}
 
 }  // namespace VYR1

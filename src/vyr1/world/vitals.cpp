@@ -1,6 +1,7 @@
 #include "vyr1/world/vitals.h"
 
 #include "platform/core/clock.h"
+#include "platform/motion/particles.h"
 #include "platform/ui/slider.h"
 #include "vyr1/items/main_status.h"
 #include "vyr1/world/buggy.h"
@@ -45,9 +46,10 @@ void Meter::recover(int& value, int amount, int maximum) {
   value = std::min(value + amount, maximum);
 }
 
+// The ship recovers at every step; one burst is left to play out before the next.
 void Meter::setEffect() {
-  effect->setActive(false);
-  effect->setActive(true);
+  if (effect->count() == 0) effect->restart();
+  effect->object().setActive(true);
 }
 
 void HP::DM(int d) { lose(hp, d); }

@@ -3,6 +3,7 @@
 #include "common/save_keys.h"
 #include "platform/scene/object.h"
 
+class Particles;
 class Slider;
 
 namespace VYR1 {
@@ -18,7 +19,7 @@ class Meter : public Component {
 
   Ref<Slider> slider;
   Ref<Object> waku;  // the frame
-  Ref<Object> effect;
+  Ref<Particles> effect;
 
   Meter() { order = -7; }
 

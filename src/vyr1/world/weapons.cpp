@@ -26,8 +26,9 @@ struct Firing {
   void (attack::*fire)();
 };
 
-constexpr Firing firings[] = {
-    {"attack1", 0.7f, &attack::attack1}, {"attack2", 0.6f, &attack::attack2}, {"attack3", 0.6f, &attack::attack3}};
+constexpr Firing firings[] = {{"attack1", 0.7f, &attack::attack1},
+                              {"attack2", 0.6f, &attack::attack2},
+                              {"attack3", 0.6f, &attack::attack3}};
 
 Ref<Object> target() { return move::instance->nearObj; }
 
@@ -35,9 +36,8 @@ Ref<Object> target() { return move::instance->nearObj; }
 
 void animattack::attachTo(Animator& animator, Ref<attack> weapons) {
   for (const Firing& firing : firings) {
-    animator.addBehaviour(firing.state, [=, latch = LoopLatch()](Animator& playing) mutable {
-      if (SystemScript::gameVersion != SystemScript::GameVersion::VYR1) return;
-      if (latch.passes(playing, firing.point)) (*weapons.*firing.fire)();
+    onceEachLoop(animator, firing.state, firing.point, [=] {
+      if (SystemScript::gameVersion == SystemScript::GameVersion::VYR1) (*weapons.*firing.fire)();
     });
   }
 }

@@ -25,9 +25,14 @@ void buildShip(const FieldContext& field) {
   addSprite(object, "Shadow", "actors/shadow", {}, Sorting::decals)->object().localScale = {5.4f, 1.6f};
   const Ref<ship> rules = object.add<ship>();
   Object& hull = object.addChild("shipbtn", {0, 0.08f});
-  rules->ani = addFigure(hull, "actors/ship", "vyr1/ship_door", Sorting::decals + 1);
+  hull.add<Sprite>("actors/ship", Sorting::decals + 1)->rig();
 
-  Object& row = ui::node(ui::worldCanvas(hull, "Canvas", {0, 5.1f}, Order::sign), "btn");
+  Object& canvas = ui::worldCanvas(hull, "Canvas", {0, 5.1f}, Order::sign);
+  Object& row = ui::node(canvas, "btn");
+  rules->ani = canvas.add<Animator>("vyr1/ship_door");
+  rules->ani->addBehaviour("", [&row, door = hull.findChild("door")](Animator&) {
+    door->tint.a = row.pose.visible ? row.pose.color.a : 0;
+  });
   const Ref<ShipButtons> buttons = object.add<ShipButtons>();
   rules->shipBtnsTitle = {
       addFacilityButton(row, "Kyouka", -1, "ui/hud_glyphs#upgrade", bind(buttons, &ShipButtons::Kyouka)),
@@ -40,7 +45,8 @@ void buildPad(const FieldContext& field) {
   object.add<Shape>(Vec2{padWidth, 2}, Vec2{0, 1});
   const Ref<warp> pad = object.add<warp>();
   pad->warpTag = field.area.pad->tag;
-  pad->_anim = addFigure(object.addChild("Figure", {0, -0.1f}), "vyr1/field/warp_pad", "vyr1/warp_pad", Sorting::decals + 3);
+  pad->_anim = addFigure(object.addChild("Figure", {0, -0.1f}), "vyr1/field/warp_pad", "vyr1/warp_pad",
+                         Sorting::decals + 3);
 }
 
 }  // namespace VYR1

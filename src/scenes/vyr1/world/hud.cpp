@@ -31,28 +31,25 @@ class Reading : public Component {
   Ref<Label> label;
 };
 
-// It restarts at every step of a recharge, so it must show at once.
-Object& addRecovery(Object& character, Color colour) {
+Ref<Particles> addRecovery(Object& character, Color colour) {
   Object& effect = character.addChild("recovery");
-  effect.add<Particles>(ParticleSettings{.picture = "vyr1/field/sparkle",
-                                         .color = colour,
-                                         .rate = 0,
-                                         .burst = 7,
-                                         .looping = false,
-                                         .life = {0.5f, 0.9f},
-                                         .area = {1.2f, 1.6f},
-                                         .velocityMin = {0, 0.8f},
-                                         .velocityMax = {0, 1.6f},
-                                         .scale = {0.4f, 0.9f},
-                                         .fadeIn = 0.01f},
-                        Order::effect);
   effect.setActive(false);
-  return effect;
+  return effect.add<Particles>(ParticleSettings{.picture = "vyr1/field/sparkle",
+                                                .color = colour,
+                                                .rate = 0,
+                                                .burst = 7,
+                                                .looping = false,
+                                                .life = {0.5f, 0.9f},
+                                                .area = {1.2f, 1.6f},
+                                                .velocityMin = {0, 0.8f},
+                                                .velocityMax = {0, 1.6f},
+                                                .scale = {0.4f, 0.9f}},
+                               Order::effect);
 }
 
 template <class Vital>
-Ref<Vital> addMeter(const FieldContext& field, Object& hud, const char* tag, float y, Picture glyph, Color colour,
-                    const int& value) {
+Ref<Vital> addMeter(const FieldContext& field, Object& hud, const char* tag, float y, Picture glyph,
+                    Color colour, const int& value) {
   Object& object = ui::node(hud, tag);
   object.tag = tag;
   ui::image(object, "Glyph", glyph, {{glyphX, y}, {28, 28}}, colour);
@@ -61,13 +58,20 @@ Ref<Vital> addMeter(const FieldContext& field, Object& hud, const char* tag, flo
   meter->waku = frame;
   meter->slider = addMeterBar(frame, colour);
   meter->effect = addRecovery(field.player->object(), colour);
-  frame.add<Reading>(value, ui::label(frame, {.fontSize = 22, .align = Align::Left, .bold = true, .shadow = true}));
+  frame.add<Reading>(value,
+                     ui::label(frame, {.fontSize = 22, .align = Align::Left, .bold = true, .shadow = true}));
   return meter;
 }
 
 Object& addDanger(Object& batteryFrame) {
-  Object& warning = ui::label(batteryFrame, {.at = {16, 0}, .text = "DANGER", .fontSize = 18, .color = ui::amber,
-                                             .align = Align::Left, .bold = true, .name = "D"})->object();
+  Object& warning = ui::label(batteryFrame, {.at = {16, 0},
+                                             .text = "DANGER",
+                                             .fontSize = 18,
+                                             .color = ui::amber,
+                                             .align = Align::Left,
+                                             .bold = true,
+                                             .name = "D"})
+                        ->object();
   warning.add<textfade>();
   warning.setActive(false);
   return warning;
@@ -103,7 +107,8 @@ void addTemperature(Object& hud, Object& batteryFill) {
 void buildVitals(const FieldContext& field, Ref<gameoverbtn> gameOver) {
   Object& hud = ui::canvas("VitalsCanvas", ui::depth::hud - 1);
   const auto life = addMeter<HP>(field, hud, "hp", lifeY, "ui/glyphs#life", ui::pink, HP::hp);
-  const auto suit = addMeter<battery>(field, hud, "battery", batteryY, "ui/glyphs#battery", ui::mint, battery::Battery);
+  const auto suit =
+      addMeter<battery>(field, hud, "battery", batteryY, "ui/glyphs#battery", ui::mint, battery::Battery);
   life->Gameover = gameOver;
   life->D = addDanger(*suit->waku);
   addTemperature(hud, suit->slider->fill->object());

@@ -12,7 +12,7 @@ constexpr float border = 4, fillHeight = 14;
 class FitFill : public Component {
  public:
   void onEnable() override { update(); }
-  void update() override { object().size = {object().parent()->size.x - 2 * border, fillHeight}; }
+  void update() override { object().size = {object().parent()->size.x, fillHeight}; }
 };
 
 Object& leftAligned(Object& object) {
@@ -30,7 +30,7 @@ Ref<Slider> addMeterBar(Object& frame, Color colour) {
   const Ref<Slider> slider = leftAligned(ui::node(frame, "Slider", {{border, 0}, {}})).add<Slider>();
   slider->interactable = false;
   slider->margin = -Screen::width;  // it must not swallow taps meant for the field
-  slider->fill = ui::image(slider->object(), "Fill", "ui/bar_fill", {{border, 0}, {}}, colour);
+  slider->fill = ui::image(slider->object(), "Fill", "ui/bar_fill", {}, colour);
   leftAligned(slider->fill->object()).add<FitFill>();
   return slider;
 }

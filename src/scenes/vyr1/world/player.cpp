@@ -1,8 +1,8 @@
 #include "vyr1/world/player.h"
 
 #include "platform/motion/animator.h"
-#include "platform/scene/shape.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/shape.h"
 #include "scenes/kit/stagecraft.h"
 #include "scenes/kit/ui.h"
 #include "scenes/vyr1/world/field_kit.h"
@@ -20,7 +20,8 @@ constexpr float shotThickness = 6;
 void buildShot(Object& shot) {
   shot.localScale = {1, shotThickness};
   shot.add<Shape>(Vec2{0.1f, 0.4f / shotThickness});
-  addSprite(shot, "Picture", "effects/bullet", {}, Order::effect)->object().localScale = {0.25f, 1 / shotThickness};
+  addSprite(shot, "Picture", "effects/bullet", {}, Order::effect)->object().localScale = {0.25f,
+                                                                                          1 / shotThickness};
   shot.add<bullet>()->speed = shotSpeed;
 }
 
@@ -58,9 +59,9 @@ Object& addAura(Object& character, std::string name, Picture picture) {
 
 // A blow does not interrupt an attack, so it shows on the body as a whole.
 void flinchWhenHurt(Animator& animator, Object& body) {
-  animator.addBehaviour("", [&body, was = false](Animator& playing) mutable {
+  animator.addBehaviour("", [&body, was = std::make_shared<bool>()](Animator& playing) {
     const bool hurt = playing.getBool("damage");
-    if (!std::exchange(was, hurt) && hurt) flinch(body);
+    if (!std::exchange(*was, hurt) && hurt) flinch(body);
   });
 }
 

@@ -1,0 +1,116 @@
+#include "vyr1/world/map.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "support/vyr1_game.h"
+#include "vyr1/world/map_pins.h"
+#include "vyr1/world/vitals.h"
+#include "vyr1/world/warp.h"
+
+namespace VYR1 {
+namespace {
+
+void longPress(Vyr1Game& game, Vec2 at, int frames = 32) {
+  game.press(at);
+  game.wait(frames - 1);
+  game.release();
+}
+
+Vec2 spot(int index) { return {240 + 60.f * static_cast<float>(index), index % 2 ? 200.f : 440.f}; }
+
+TEST(Vyr1Map, TenPinsAreKeptAcrossScenesAndALongPressRemovesOne) {
+  Vyr1Game game;
+  game.resume();
+  game.tap("minimap_bgLine");
+  longPress(game, spot(0), 25);
+  EXPECT_FALSE(game.control("pin1"));
+  for (int i = 0; i <= 10; ++i) {
+    longPress(game, spot(i));
+    EXPECT_TRUE(game.shows(i < 10 ? "Pin 0" + std::to_string(i) + "/ 10" : "Pin 10/ 10"));
+    game.tap("pin" + std::to_string(i % 3 + 1));
+  }
+  EXPECT_TRUE(game.shows("upper limit"));
+  game.tap("close");
+
+  game.resume();
+  ASSERT_EQ(mappop::pin.size(), 10u);
+  game.tap("minimap_bgLine");
+  longPress(game, spot(0) - Vec2{0, 15});
+  EXPECT_FALSE(game.control("pin1"));
+  ASSERT_EQ(mappop::pin.size(), 9u);
+  EXPECT_EQ(mappop::pin[0]->name, "pin2");
+}
+
+TEST(Vyr1Map, PansWithBothButtonsZoomsAndLocksARidersBuggy) {
+  Vyr1Game game;
+  game.rideIn(baseScene, 9);
+  game.tap("minimap_bgLine");
+  EXPECT_EQ(buggyMode(), BuggyMode::Locked);
+  const Camera& camera = *map::instance->cam;
+  const float before = camera.object().x();
+  game.press({500, 300});
+  InputFeed::mouseButton(1, true, {500, 340});
+  game.move({628, 300});
+  game.wait(40);
+  InputFeed::mouseButton(1, false, {628, 340});
+  game.release();
+  EXPECT_NEAR(camera.object().x(), before - 2, 0.01f);
+  EXPECT_FALSE(game.control("pin1"));
+
+  for (int i = 0; i < 20; ++i) game.tap("ZoomOut");
+  EXPECT_NEAR(camera.object().x(), map::overview.x, 0.001f);
+  game.tap("close");
+  EXPECT_EQ(buggyMode(), BuggyMode::Driven);
+  EXPECT_EQ(camera.orthographicSize, 0.5f);
+}
+
+class Vyr1Warp : public testing::Test {
+ protected:
+  void openMapAtBase() {
+    for (const char* key : {"warp_1", "warp_2"}) SaveData::SetInt(key, 1);
+    game.standIn(baseScene, 11.9f);
+    ASSERT_TRUE(game.waitFor([&] { return game.shows("You are here"); }, 90));
+  }
+
+  Vyr1Game game;
+};
+
+TEST_F(Vyr1Warp, APadIsReleasedOnlyByStandingOnItForASecond) {
+  game.standIn(baseScene, 9);
+  game.walkTo(15);
+  EXPECT_FALSE(warpSiteIn(baseScene).released());
+  game.walkTo(12);
+  game.waitSeconds(1);
+  EXPECT_TRUE(warpSiteIn(baseScene).released());
+}
+
+TEST_F(Vyr1Warp, OnlyOtherReleasedPadsCanBeChosenAndNoPinIsSet) {
+  openMapAtBase();
+  EXPECT_FALSE(game.control("warpBpointBtn"));
+  Scene::find<mappin>()->warpBpointBtn();
+  game.tap("warpKyotenBtn");
+  longPress(game, {700, 300});
+  EXPECT_FALSE(game.control("yesbtnTap") || game.control("pin1"));
+}
+
+TEST_F(Vyr1Warp, NeedsMoreThanFortyUnits) {
+  openMapAtBase();
+  game.tap("warpApointBtn");
+  game.tapWhenShown("nobtnTap");
+  battery::Battery = 40;
+  game.tap("warpApointBtn");
+  game.wait(12);
+  EXPECT_TRUE(game.shows("short of the battery"));
+  game.tap("yesbtnTap");
+
+  battery::Battery = 41;
+  game.tap("warpApointBtn");
+  game.tapWhenShown("yesbtnTap");
+  game.until("main_a2", 60);
+  game.wait(30);
+  EXPECT_EQ(battery::Battery, 1);
+  EXPECT_EQ(move::movemode, MoveMode::Warping);
+}
+
+}  // namespace
+
+}  // namespace VYR1

@@ -1,0 +1,152 @@
+#include "common/system_script.h"
+#include "platform/ui/image.h"
+#include "support/vyr1_game.h"
+#include "vyr1/items/inventory.h"
+#include "vyr1/items/main_status.h"
+#include "vyr1/save_wipe.h"
+#include "vyr1/world/map.h"
+#include "vyr1/world/temperature.h"
+#include "vyr1/world/vitals.h"
+
+namespace VYR1 {
+namespace {
+
+struct Drain {
+  const char* scene;
+  bool againstCold, againstHeat;
+  int perSecond;
+};
+
+class Vyr1Drain : public testing::TestWithParam<Drain> {};
+
+TEST_P(Vyr1Drain, FollowsZoneAndDrink) {
+  const Drain drain = GetParam();
+  Vyr1Game game;
+  SystemScript::koukaFlag_cold = drain.againstCold;
+  SystemScript::koukaFlag_hot = drain.againstHeat;
+  ondo::SaveOndo();
+  game.standIn(drain.scene, 9);
+  game.clearCreatures();
+  const int before = battery::Battery;
+  game.waitSeconds(5);
+  EXPECT_EQ(before - battery::Battery, 5 * drain.perSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Vyr1Drain,
+                         testing::Values(Drain{"main2", false, false, 0}, Drain{"main_a1", false, false, 1},
+                                         Drain{"main_d1", false, true, 2}, Drain{"main_a8", false, false, 3},
+                                         Drain{"main_a8", true, false, 1}, Drain{"main_c5", true, false, 3},
+                                         Drain{"main_c5", false, true, 1}));
+
+TEST(Vyr1Survival, ADrinkWearsOffOnlyWhileThePlayerIsFree) {
+  Vyr1Game game;
+  game.standIn("main_d1", 40);
+  SystemScript::koukaFlag_cold = true;
+  SystemScript::koukaTime_cold = 1;
+  game.tap("minimap_bgLine");
+  game.waitSeconds(3);
+  EXPECT_TRUE(SystemScript::koukaFlag_cold && ondo::instance->hotDrink->object().active());
+  game.tap("close");
+  game.waitSeconds(1.1f);
+  EXPECT_FALSE(SystemScript::koukaFlag_cold || ondo::instance->hotDrink->object().active());
+}
+
+TEST(Vyr1Survival, AnEmptyBatteryCostsLifeUntilTheShipRefillsBoth) {
+  Vyr1Game game;
+  SaveData::SetInt(keyOf(KEY::initBattery), 0);
+  game.resume();
+  game.waitSeconds(2);
+  EXPECT_EQ(HP::hp, 150);
+  EXPECT_TRUE(game.shows("DANGER"));
+  game.walkTo(0);
+  game.waitSeconds(2);
+  EXPECT_EQ(HP::hp, 180);
+  EXPECT_EQ(battery::Battery, 180);
+  EXPECT_FALSE(game.shows("DANGER"));
+}
+
+TEST(Vyr1Survival, WipingTheDataInTheFieldKillsNobody) {
+  Vyr1Game game;
+  game.standIn("main_a1", 20);
+  wipeSaveData();
+  game.walkTo(30);
+  EXPECT_FALSE(game.control("GE"));
+  game.resume();
+  EXPECT_EQ(Scene::name(), baseScene);
+  EXPECT_EQ(HP::hp, 180);
+  EXPECT_EQ(battery::Battery, 180);
+  EXPECT_EQ(mainstatus::Deadcount, 0);
+}
+
+void dieAndChoose(Vyr1Game& game, const char* choice, const char* confirmation) {
+  HP::DM(999);
+  game.tapWhenShown(choice);
+  game.tapWhenShown(confirmation);
+}
+
+TEST(Vyr1GameOver, ThreeContinuesAndThenGameEndEmptiesTheBag) {
+  Vyr1Game game;
+  game.standIn("main_a1", 20);
+  for (const ItemId id : {ItemId::Ore, ItemId::Stone, ItemId::Body, ItemId::Gun}) {
+    Inventory::itemupdate(id, Inventory::Change::Add);
+  }
+  for (int death = 0; death < 3; ++death) {
+    dieAndChoose(game, "CON", "conok");
+    EXPECT_EQ(HP::hp, 90);
+    EXPECT_TRUE(playerInControl());
+  }
+  HP::DM(999);
+  game.wait(60);
+  if (game.control("CON")) game.tap("CON");
+  EXPECT_FALSE(game.control("conok"));
+
+  dieAndChoose(game, "GE", "endok");
+  game.settle();
+  EXPECT_EQ(Scene::name(), baseScene);
+  EXPECT_EQ(game.player().pos, SystemScript::pos);
+  EXPECT_EQ(HP::hp, 180);
+  EXPECT_EQ(SystemScript::continuecount, 3);
+  EXPECT_EQ(mainstatus::Deadcount, 4);
+  EXPECT_FALSE(itemlist::held(ItemId::Ore) || itemlist::held(ItemId::Stone) ||
+               itemlist::held(ItemId::SpaceFood));
+  EXPECT_TRUE(itemlist::held(ItemId::Body) && itemlist::held(ItemId::Gun));
+  EXPECT_EQ(itemlist::of(ItemId::SpaceFood).Sstock, 10);
+}
+
+TEST(Vyr1GameOver, ClosesTheMapAndRefusesToContinueOffline) {
+  Vyr1Game game;
+  game.resume();
+  game.tap("minimap_bgLine");
+  game.reachable = false;
+  dieAndChoose(game, "CON", "conok");
+  EXPECT_TRUE(game.shows("lost the Internet"));
+  EXPECT_FALSE(mapui::instance->mapwin->active());
+  EXPECT_EQ(HP::hp, 0);
+  EXPECT_EQ(SystemScript::continuecount, 3);
+}
+
+TEST(Vyr1GameOver, AContinueInALakeComesRoundOnTheShore) {
+  Vyr1Game game;
+  game.rideIn("main_c2", 10);
+  dieAndChoose(game, "CON", "conok");
+  game.wait(5);
+  EXPECT_NEAR(game.x(), 31.96f, 0.01f);
+  EXPECT_EQ(game.car().object().x(), 34);
+  EXPECT_EQ(move::movemode, MoveMode::Free);
+}
+
+TEST(Vyr1Status, ShowsLevelsAndTotals) {
+  Vyr1Game game;
+  SaveData::SetInt(keyOf(KEY::hpLevel), 12);
+  SaveData::SetInt(keyOf(KEY::batteryLevel), 8);
+  SaveData::SetInt(keyOf(KEY::initDeadCount), 7);
+  SaveData::SetString(keyOf(KEY::initPlayTime), "363725");
+  game.resume();
+  game.tap("menubtn");
+  game.tapWhenShown("act2");
+  EXPECT_THAT(game.look().texts, testing::IsSupersetOf({"MAX", "LV3", "LV1", "7回", "0%", "101:02:05"}));
+}
+
+}  // namespace
+
+}  // namespace VYR1

@@ -1,0 +1,160 @@
+#include "platform/render/camera.h"
+#include "support/vyr1_game.h"
+#include "vyr1/items/facility.h"
+#include "vyr1/items/inventory.h"
+#include "vyr1/items/pick_up.h"
+#include "vyr1/world/camera.h"
+#include "vyr1/world/map_pins.h"
+#include "vyr1/world/vitals.h"
+
+namespace VYR1 {
+namespace {
+
+Vec2 arrowOnScreen(Vyr1Game& game, const char* tag) {
+  return game.onScreen(move::serchTag(game.player().object(), tag)->position().xy());
+}
+
+// Holds the pointer at one side of the screen.
+void push(Vyr1Game& game, Facing way, float seconds) {
+  game.press({way == Facing::Left ? 2.f : 1136.f, 600});
+  game.waitSeconds(seconds);
+  game.release();
+  game.wait(2);
+}
+
+TEST(Vyr1Travel, ARoadIsTakenOnlyFromWithinItsRange) {
+  Vyr1Game game;
+  game.standIn(baseScene, 14);
+  game.tap(arrowOnScreen(game, "road"));
+  game.waitSeconds(1);
+  EXPECT_EQ(Scene::name(), baseScene);
+  EXPECT_NEAR(game.x(), 18, 0.11f);
+  game.tap(arrowOnScreen(game, "road"));
+  game.until("main_b1", 20);
+}
+
+TEST(Vyr1Travel, AChangeBegunByAnEdgesArrowFinishesDespiteAPickUp) {
+  Vyr1Game game;
+  game.standIn("main_a1", 40);
+  game.tap(arrowOnScreen(game, "road2"));
+  game.afterEachStep = [] { item::itemp = 10; };
+  game.until("main_a2", 20);
+}
+
+TEST(Vyr1Travel, WallsShoresAndTheCliffStopWhomTheyShould) {
+  struct Barrier {
+    const char* scene;
+    bool riding;
+    float from;
+    Facing way;
+    float stopsAt;
+  };
+  for (const Barrier barrier :
+       {Barrier{"main_b3", false, 42, Facing::Right, 44.5f},
+        Barrier{"main_b3", true, 42, Facing::Right, 44.5f},
+        Barrier{"main_c2", false, 35, Facing::Left, 31.95f}, Barrier{"main_c2", false, -5, Facing::Right, -4},
+        Barrier{"main_b7", true, 0, Facing::Right, 5}, Barrier{"main_b7", true, 11, Facing::Left, 9},
+        Barrier{"main_b7", false, 11, Facing::Left, 9}}) {
+    inOwnProcess([&] {
+      Vyr1Game game;
+      barrier.riding ? game.rideIn(barrier.scene, barrier.from) : game.standIn(barrier.scene, barrier.from);
+      push(game, barrier.way, 1.5f);
+      EXPECT_NEAR(game.x(), barrier.stopsAt, 0.21f) << barrier.scene << " from " << barrier.from;
+    });
+  }
+}
+
+TEST(Vyr1Travel, TheBuggyComesDownASlopeToTheGround) {
+  Vyr1Game game;
+  game.rideIn("main_a_cave", 42);
+  game.walkTo(30);
+  EXPECT_NEAR(game.car().pos.y, -2.3f, 0.01f);
+}
+
+TEST(Vyr1Travel, ShakesLeaveTheCameraWhereItBelongs) {
+  Vyr1Game game;
+  game.standIn("main_a1", 20);
+  for (int blow = 0; blow < 10; ++blow) {
+    cameramove::shake(0.3f, 0.3f);
+    game.wait(5);
+  }
+  game.wait(30);
+  EXPECT_NEAR(Camera::main()->object().y(), 0, 0.001f);
+}
+
+TEST(Vyr1Buggy, IsChargedWithAPackAndCarriesItsPinOnlyWhileParked) {
+  Vyr1Game game;
+  game.standIn("main_b5", 9);
+  game.tap("ridebtn");
+  EXPECT_TRUE(game.shows("no battery of the buggy"));
+  game.tapWhenShown("alertClose");
+  game.tap("chargebtn");
+  EXPECT_TRUE(game.shows("short of the battery"));
+  game.tapWhenShown("alertClose");
+
+  Inventory::itemupdate(ItemId::BatteryPackS, Inventory::Change::Add);
+  game.tap("chargebtn");
+  EXPECT_TRUE(Scene::find("menu"));
+  game.tap("menubtn");
+  buggy::BatteryRC(0.6f);
+  game.tapWhenShown("ridebtn");
+  game.wait(50);
+  EXPECT_FALSE(game.control("getoffbtn"));
+  game.tapWhenShown("getoffbtn");
+  EXPECT_EQ(mappop::pin.size(), 1u);
+  game.tapWhenShown("ridebtn");
+  EXPECT_TRUE(mappop::pin.empty());
+}
+
+TEST(Vyr1Buggy, AnEmptyBatteryPutsTheDriverOutOnlyOnLand) {
+  Vyr1Game game;
+  game.rideIn("main_d6", 20);
+  buggy::buggybattery = 0.01f;
+  game.waitSeconds(7);
+  EXPECT_TRUE(playerRides());
+  EXPECT_FALSE(game.control("getoffbtn"));
+  game.walkTo(35);
+  EXPECT_TRUE(game.waitFor([] { return !playerRides(); }, 190));
+}
+
+TEST(Vyr1Buggy, IsTowedAshoreOnceThePlayerCannotReachIt) {
+  struct Case {
+    const char *buggyScene, *playerScene;
+    float playerX;
+    const char* foundIn;
+    float foundAt;
+  };
+  for (const Case one :
+       {Case{"main_c2", "main_c1", 5, "main_c2", 34}, Case{"main_c2", "main_c3", 5, "main_c2", -8},
+        Case{"main_c2", "main_c2", -10, "main_c2", -8}, Case{"main_c3", "main2", 9, "main_c2", 34},
+        Case{"main_c3", "main_c2", -10, "main_c3", -8}, Case{"main_d6", "main2", 9, "main_d6", 34}}) {
+    inOwnProcess([&] {
+      Vyr1Game game;
+      SaveData::SetString(keyOf(KEY::initBuggyScene), one.buggyScene);
+      SaveData::SetVector2(keyOf(KEY::initBuggyPos), {-8, -2.3f});
+      game.standIn(one.playerScene, one.playerX);
+      SCOPED_TRACE(std::string(one.buggyScene) + ", the player in " + one.playerScene);
+      EXPECT_EQ(SaveData::GetString(keyOf(KEY::initBuggyScene)), one.foundIn);
+      EXPECT_EQ(game.car().pos.x, one.foundAt);
+    });
+  }
+}
+
+TEST(Vyr1Ship, TakesTheDriverOutAndIntoTheChosenFacility) {
+  Vyr1Game game;
+  game.rideIn(baseScene, 9);
+  EXPECT_FALSE(game.control("Kakou"));
+  buggy::buggybattery = 0.2f;
+  game.walkTo(0);
+  game.tapWhenShown("Kakou");
+  game.until(characterset::sceneName, 60);
+  EXPECT_EQ(characterset::mode, characterset::Mode::Processing);
+  game.resume();
+  EXPECT_FALSE(playerRides());
+  EXPECT_NEAR(game.x(), 0, 0.4f);
+  EXPECT_EQ(buggy::buggybattery, 1);
+}
+
+}  // namespace
+
+}  // namespace VYR1
