@@ -37,6 +37,7 @@ bool StoryGame::playOut(std::vector<int> answers) {
   auto answer = answers.begin();
   for (int steps = 0; steps < longestScript; ++steps) {
     if (Scene::name() != scene || !scriptRuns()) return answer == answers.end();
+    readCaption();
     if (interpreter().choosing()) {
       if (answer == answers.end()) return false;
       leavePicture();
@@ -56,6 +57,13 @@ void StoryGame::readLine() {
   transcript_ += interpreter().quoteText->text + "\n";
   leavePicture();
   tap(emptySpot);
+}
+
+void StoryGame::readCaption() {
+  const Label& caption = *interpreter().textEffectText;
+  if (caption.color.a < 1 || transcript_.ends_with(caption.text) || caption.text.empty()) return;
+  transcript_ += caption.text;
+  leavePicture();
 }
 
 void StoryGame::leavePicture() {

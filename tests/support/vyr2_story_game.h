@@ -22,11 +22,12 @@ class StoryGame : public Vyr2Game {
   bool playOut(std::vector<int> answers = {});
   // Walks up to a prop and taps it.
   void tapOn(const std::string& prop);
-  // Whether these words were among the lines read so far.
+  // Whether these words were among the lines and captions read so far.
   bool heard(const std::string& words) const { return transcript_.find(words) != std::string::npos; }
 
  private:
   void readLine();
+  void readCaption();
   void leavePicture();
 
   std::string transcript_;

@@ -10,7 +10,7 @@ namespace {
 constexpr Box panelBox{{0, 222}, {1090, 176}};
 constexpr Box faceBox{{-438, 222}, {170, 170}};
 // Hides the gauges, which would otherwise peep out round the panel.
-constexpr Box bandBox{{0, 222}, {Screen::width, 196}};
+constexpr Box bandBox{{0, 217}, {Screen::width, 206}};
 
 Object& animatedImage(Object& parent, const std::string& name, Picture picture, Box box, const char* clips) {
   Object& holder = node(parent, name, box);

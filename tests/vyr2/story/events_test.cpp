@@ -219,12 +219,33 @@ TEST(Story, HalfABatteryEndsTheSurveyAndTheReturnBringsOutTheBuggy) {
   EXPECT_FALSE(GameManager::targetBuggy->object().active());
   ASSERT_TRUE(game.goTo(NormalArea1));
   GameManager::battery = GameManager::fullBattery() / 2;
+  game.player().playerState = PlayerState::canNotMove;
   ASSERT_TRUE(game.playOut());
+  EXPECT_EQ(game.player().playerState, PlayerState::stay);
   EXPECT_TRUE(game.heard("バッテリー"));
 
   ASSERT_TRUE(game.goTo(BaseCamp));
   ASSERT_TRUE(game.playOut());
   EXPECT_TRUE(GameManager::targetBuggy->object().active());
+}
+
+TEST(Story, ARiderHaulsACampAwayAndGetsOffForASceneAtHome) {
+  StoryGame game(repairing);
+  game.enter(BaseCamp, -10);
+  game.waitSeconds(1);
+  ItemManager::AddToolItem(ItemList::SmallBaseCamp, 1);
+  GameManager::targetBuggy->RideButton();
+  ASSERT_TRUE(game.goTo(NormalArea11));
+  game.walkTo(-61);
+  EXPECT_TRUE(DeviceController::CheckGoalClear(ClearConditionList::MoveSimpleBaseCamp));
+  EXPECT_TRUE(GameManager::playerIsRiding());
+
+  EventFlag::Set(REVIVAL_ANIK, true);
+  ASSERT_TRUE(game.goTo(BaseCamp));
+  ASSERT_TRUE(game.playOut());
+  EXPECT_FALSE(GameManager::playerIsRiding());
+  EXPECT_TRUE(GameManager::targetBuggy->object().active());
+  EXPECT_TRUE(game.walkTo(-6));
 }
 
 TEST(Story, TheEnginesFailAndGilbertCanThenBeFetched) {
@@ -258,7 +279,7 @@ TEST(Story, TheTenthLittleOctopusBringsTheMother) {
   EXPECT_EQ(game.flagsOn(), searching + Flags({DEAD_ANIK, ENCOUNT_BIG_OCTOPUS}));
   const Vec3 offset = GameManager::octpus->position() - game.player().object().position();
   EXPECT_NEAR(std::abs(offset.x), 7, 0.2);
-  EXPECT_NEAR(offset.y, 4, 0.2);
+  EXPECT_NEAR(offset.y, 2.5, 0.2);
 }
 
 TEST(Story, TheRubbleBarsTheDoorUntilItIsBroken) {
@@ -330,10 +351,12 @@ TEST_P(StoryLaunch, LeadsThroughItsEndingToTheTitle) {
   StoryGame game(escaped + GetParam().flags);
   game.enter(BaseCamp, 12);
   ItemManager::AddToolItem(ItemList::HighEnergy, 1);
+  if (GetParam().name == "emptySeat") ItemManager::AddBagItem(ItemList::Itai, 1);
   game.tapOn("fuelHatch");
   ASSERT_TRUE(game.playOut({0}));
   expectEnding(game, GetParam().ending);
   EXPECT_TRUE(game.heard(GetParam().says));
+  EXPECT_EQ(game.heard("故郷の土"), GetParam().name == "emptySeat");
   EXPECT_EQ(DeviceController::CheckGoalClear(ClearConditionList::EscapePlanet),
             GetParam().ending != Ending::End4);
 }

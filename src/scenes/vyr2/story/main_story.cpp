@@ -21,11 +21,25 @@ namespace {
 
 constexpr int guardCell = 36;
 
+// A shut exit shows no arrow.
+class HidesArrow : public Component {
+ public:
+  Ref<Object> arrow;
+
+  void onEnable() override { arrow->setActive(false); }
+  void onDisable() override { arrow->setActive(true); }
+};
+
+NextArea& exitOf(const BuiltArea& area, const Content& neighbour) {
+  const Ref<NextArea> exit = area.exitTo(neighbour.as<AreaList>());
+  if (!exit) neighbour.fail("there is no such exit");
+  return *exit;
+}
+
 void castActors(Stage& stage, const MainScene& scene) {
   Object& player = scene.player->object();
   stage.cast("player", player);
   stage.cast("character", *scene.player->character);
-  stage.cast("knife", *scene.player->character->findChild("knife"));
   stage.cast("feet", player.addChild("Feet", {0, -AreaPlan::feetDepth}));
   stage.cast("buggy", scene.buggy->object());
   stage.cast("octopus", *scene.octopus);
@@ -60,22 +74,25 @@ void addExitEvent(Stage& stage, NextArea& exit, const Content& event) {
   exit.setEventDataList = ScriptBook::named("main").script(event["script"]).eventDataList;
 }
 
+// A barrier shuts a side exit for as long as the prop that it belongs to stands. The exit's arrow joins
+// the cast under the prop's name and "Arrow".
+void addBarrier(Stage& stage, const BuiltArea& area, float originX, const Content& node) {
+  node.allowKeys({"of", "x", "shuts"});
+  const Object& exit = exitOf(area, node["shuts"]).object();
+  const float x = originX + node["x"].as<float>();
+  Object& barrier = area.addBarrier(x, exit.x() < x ? StopPoint::StopType::left : StopPoint::StopType::right);
+  barrier.setParent(&stage.member(node["of"]));
+  const Ref<Object> arrow = exit.findChild("Arrow");
+  barrier.add<HidesArrow>()->arrow = arrow;
+  stage.cast(node["of"].as<std::string>() + "Arrow", *arrow);
+}
+
 void dressArea(Stage& stage, const BuiltArea& area, const Content& node) {
   node.allowKeys({"cell", "props", "exits", "barriers"});
   const float x = area.plan.xOfCell(node["cell"].as<float>());
   stage.addProps(area.add("Story", area.plan.soil(x)), node.entries("props"));
-  for (const auto& [to, event] : node.entries("exits")) {
-    const Ref<NextArea> exit = area.exitTo(event.key().as<AreaList>());
-    if (!exit) event.fail("there is no such exit");
-    addExitEvent(stage, *exit, event);
-  }
-  // A barrier belongs to a prop, and stands as long as that does.
-  for (const Content& barrier : node.items("barriers")) {
-    barrier.allowKeys({"of", "x", "shutsLeft"});
-    const auto side =
-        barrier["shutsLeft"].as<bool>() ? StopPoint::StopType::left : StopPoint::StopType::right;
-    area.addBarrier(x + barrier["x"].as<float>(), side).setParent(&stage.member(barrier["of"]));
-  }
+  for (const auto& [to, event] : node.entries("exits")) addExitEvent(stage, exitOf(area, event.key()), event);
+  for (const Content& barrier : node.items("barriers")) addBarrier(stage, area, x, barrier);
 }
 
 void addPointsPlayedByCode(Stage& stage, const MainScene& scene, const Content& events) {
