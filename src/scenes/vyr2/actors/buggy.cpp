@@ -115,7 +115,8 @@ std::vector<BuggyAndMaguma> magmaFields(const MainScene& scene) {
 }  // namespace
 
 void buildBuggy(MainScene& scene) {
-  Object& object = Scene::create("buggy_vyr2");
+  // In its first place already, since the story may hide it before it starts and a save then records this.
+  Object& object = Scene::create("buggy_vyr2", SaveBuggyStatus{}.buggyPosition);
   object.tag = "Buggy";
   object.add<Shape>(Vec2{3.1f, 2}, Vec2{0, wheels + 1});
   const Ref<BuggyController> buggy = scene.buggy = object.add<BuggyController>();
