@@ -1,9 +1,10 @@
 #include "common/fade.h"
 #include "common/save_data.h"
+#include "scenes/vyr2/actors/shots.h"
 #include "support/vyr2_story_game.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/enemy_controller.h"
-#include "vyr2/core/life_manager.h"
+#include "vyr2/core/save_data_manager.h"
 #include "vyr2/items/item_manager.h"
 #include "vyr2/story/device_controller.h"
 #include "vyr2/story/event_point.h"
@@ -355,6 +356,7 @@ TEST_P(StoryLaunch, LeadsThroughItsEndingToTheTitle) {
   game.tapOn("fuelHatch");
   ASSERT_TRUE(game.playOut({0}));
   expectEnding(game, GetParam().ending);
+  EXPECT_TRUE(SaveDataManager::hasSnapshot(SaveDataManager::DataKind::Continue));
   EXPECT_TRUE(game.heard(GetParam().says));
   EXPECT_EQ(game.heard("故郷の土"), GetParam().name == "emptySeat");
   EXPECT_EQ(DeviceController::CheckGoalClear(ClearConditionList::EscapePlanet),
@@ -371,7 +373,12 @@ TEST(Story, AChipThatFellsHimBeforeACompanionMakesHimTheNextGuard) {
   game.walkTo(Scene::find("enemy_RuinArea2_chip_1")->x());
   ASSERT_TRUE(game.waitFor([] { return GameManager::gameState != GameState::Main; }));
   ASSERT_TRUE(game.playOut());
+  bool shotLanded = false;
+  game.afterEachStep = [&, hit = bulletHitTemplate().name + "(Clone)"] {
+    shotLanded |= static_cast<bool>(Scene::find(hit));
+  };
   expectEnding(game, Ending::End6);
+  EXPECT_TRUE(shotLanded);
   EXPECT_TRUE(game.heard("心拍"));
 }
 
