@@ -1,12 +1,8 @@
 #pragma once
 
-#include <numeric>
-
-#include "support/game.h"
+#include "support/vyr1_game.h"
 #include "vyr1/items/facility.h"
 #include "vyr1/items/inventory.h"
-#include "vyr1/world/player.h"
-#include "vyr1/world/resume_point.h"
 
 namespace VYR1 {
 
@@ -15,15 +11,10 @@ struct Stock {
   int bag = 0, chest = 0;
 };
 
-// Episode 1 in English, with the story told and the tutorials seen, so that nothing interrupts.
-class StockedGame : public Game {
+// Episode 1 with a prepared bag and chest.
+class StockedGame : public Vyr1Game {
  public:
-  explicit StockedGame(HarnessOptions options = {.english = true}) : Game(std::move(options)) {
-    for (const STORYKEY key : enumValues<STORYKEY>()) SaveData::SetBool(StoryKeyHelper::getKey(key), true);
-    std::vector<int> tutorialPages(13);
-    std::iota(tutorialPages.begin(), tutorialPages.end(), 0);
-    SaveData::SetList(keyOf(KEY::tutorialVisible), tutorialPages);
-  }
+  using Vyr1Game::Vyr1Game;
 
   // Leaves no material in the bag or the chest but these.
   static void stock(const std::vector<Stock>& stocks) {
@@ -54,20 +45,6 @@ class StockedGame : public Game {
     return {record.Istock, record.Sstock};
   }
 
-  void standIn(const std::string& scene, float x) {
-    const Area& area = *findArea(scene);
-    storeArrival(area.destinationAt(area.standingAt(x), Facing::Right));
-    SaveData::Save();
-    loadScene(scene);
-    wait(30);
-    ASSERT_TRUE(waitFor(playerInControl, 120));
-  }
-
-  void walkTo(float x) {
-    tap(onScreen({x, -3.5f}));
-    ASSERT_TRUE(waitFor([x] { return std::abs(move::instance->object().x() - x) < 0.15f; }, 300));
-  }
-
   void enterFacility(characterset::Mode mode) {
     characterset::mode = mode;
     loadScene(characterset::sceneName);
@@ -75,10 +52,7 @@ class StockedGame : public Game {
   }
 
   void tapEach(std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-      ASSERT_TRUE(waitFor([&] { return control(name).has_value(); }, 60)) << name;
-      tap(name);
-    }
+    for (const char* name : names) tapWhenShown(name);
   }
 };
 
