@@ -58,6 +58,7 @@ TEST_P(RandomMoves, LoseAndInventNothing) {
     std::vector<Stock> stocks;
     for (int id = 0; id <= int(ItemId::RedDrink); ++id)
       stocks.push_back({ItemId(id), id < 11 ? 2 : 0, random.range(1, 20)});
+    stocks.push_back({ItemId::Drone, 1});
     game.stock(stocks);
     const std::vector<int> before = totals();
 

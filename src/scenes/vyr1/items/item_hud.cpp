@@ -16,8 +16,8 @@ namespace {
 constexpr float screenEdge = 569;
 
 itemlog::Slot buildLogSlot(Object& log, int index) {
-  constexpr Vec2 size{itemlog::reach - 6, 52};
-  const Vec2 at{screenEdge + itemlog::reach / 2 - 4, 92 - 52.f * index};
+  constexpr Vec2 size{276, 52};
+  const Vec2 at{screenEdge + itemlog::reach - size.x / 2 - 8, 92 - 52.f * index};
   Object& base = ui::image(log, "logbase" + std::to_string(index), "ui/log_slot", {at, size})->object();
   base.setActive(false);
   return {.logbase = base,
