@@ -87,10 +87,13 @@ TEST_F(Episode1Panel, WarpsToEveryEndThatItOffers) {
     }
   }
   EXPECT_EQ(closedEnds, 13);
-  chooseScene("title");
-  game.tap("sceneLeftBtn");
-  EXPECT_EQ(Scene::name(), "title");
-  EXPECT_EQ(SaveData::GetString("KEY_INITSCENE"), "main_d_cave");
+  for (const char* scene : {"opening", "title"}) {
+    openIn("main_a1");
+    chooseScene(scene);
+    game.tap("sceneLeftBtn");
+    EXPECT_EQ(Scene::name(), scene);
+    EXPECT_EQ(SaveData::GetString("KEY_INITSCENE"), "main_a1");
+  }
 }
 
 TEST_F(Episode1Panel, ARiderWarpsWithHisBuggy) {

@@ -22,7 +22,6 @@ class mainstatus : public Component {
   static inline int MAXInventory = cellsBeforeStart;
 
   static int shownLevel(int level) { return level - lowestLevel + 1; }
-  static int storedLevel(int shown) { return shown + lowestLevel - 1; }
   // Puts the levels of life and battery, the bag limit, the time and the deaths back for a new run.
   static void reset();
   static void savePlayTime();

@@ -91,7 +91,7 @@ void checkItem::start() {
 }
 
 void AlertView::onContactStay(Object& other) {
-  if (isPlayer(other) && move::movemode == MoveMode(no)) window->setActive(true);
+  if (isPlayer(other) && move::movemode == no) window->setActive(true);
 }
 
 void AlertView::onContactExit(Object& other) {

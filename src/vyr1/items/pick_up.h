@@ -2,6 +2,7 @@
 
 #include "platform/scene/object.h"
 #include "vyr1/items/item_table.h"
+#include "vyr1/world/movement_lock.h"
 
 namespace VYR1 {
 
@@ -58,7 +59,7 @@ class itemP : public Component {
 class AlertView : public Component {
  public:
   Ref<Object> window;
-  int no = 0;
+  MoveMode no = MoveMode::Free;
 
   void onContactStay(Object& other) override;
   void onContactExit(Object& other) override;

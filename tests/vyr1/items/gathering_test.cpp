@@ -192,6 +192,36 @@ TEST(Gathering, TheRadarShowsTheTargetsDrops) {
   EXPECT_EQ(radar->obj[1]->picture, itemlist::icon(ItemId::EnergyStoneS));
 }
 
+TEST(Gathering, WorksFromTheBuggy) {
+  StockedGame game;
+  game.rideIn("main_a1", veinX);
+  game.hold(dig, 65);
+  EXPECT_EQ(dugPieces(), 1);
+  game.walkTo(leafX);
+  game.tap("menubtn");
+  game.wait(90);
+  EXPECT_FALSE(itemlist::held(ItemId::StarLeaf)) << "not while a window is open";
+  game.tap("menubtn");
+  EXPECT_TRUE(game.waitFor([] { return itemlist::held(ItemId::StarLeaf); }, 65));
+}
+
+TEST(Gathering, OnlyTheFirstJellyOfAVisitRaisesItsStory) {
+  StockedGame game;
+  game.standIn("main_a1", -4);
+  for (const char* key : {"STORYKEY_FIRSTGETBLUEJELLY", "STORYKEY_FIRSTGETREDJELLY"}) SaveData::Remove(key);
+  itemlog::itemstring(ItemId::RedJelly, Scene::create("source"));
+  itemlog::itemstring(ItemId::BlueJelly, Scene::create("source"));
+  ASSERT_TRUE(game.waitFor(playerHeld, 90));
+  for (int taps = 0; taps < 100 && playerHeld(); ++taps) {
+    game.tap(Vec2{569, 100});
+    game.wait(10);
+  }
+  game.waitSeconds(2);
+  EXPECT_FALSE(playerHeld());
+  EXPECT_TRUE(SaveData::GetBool("STORYKEY_FIRSTGETREDJELLY"));
+  EXPECT_FALSE(SaveData::GetBool("STORYKEY_FIRSTGETBLUEJELLY"));
+}
+
 TEST(Gathering, FiveLinesShowAtOnceAndTheRestWait) {
   StockedGame game;
   game.standIn("main_a1", -4);

@@ -1,3 +1,4 @@
+#include "common/sound_players.h"
 #include "common/system_script.h"
 #include "vyr1/items/stocked_game.h"
 #include "vyr1/items/weapon_button.h"
@@ -29,6 +30,19 @@ TEST(ItemTable, TakesOnlyTheCountsFromASave) {
   EXPECT_EQ(Inventory::weight, 5);
   EXPECT_EQ(Inventory::Invent.size(), 1u);
   EXPECT_EQ(game.saved(ItemId::Drone).first, 1);
+}
+
+TEST(MainStatus, EachAreaStartsItsMusicAndThePlayTimeAddsUp) {
+  const std::pair<const char*, int> cases[] = {{"main_d_cave", 9}, {"main_d3", 5}, {"main_a9", 5}, {"main_c6", 6}, {"main_a6", 2}};
+  StockedGame game;
+  SaveData::SetString("KEY_INITPLAYTIME", "100");
+  for (const auto& [scene, track] : cases) {
+    game.standIn(scene, -4);
+    EXPECT_EQ(MainSoundScript::instance->nowNo, track) << scene;
+  }
+  game.quit();
+  SaveData::ReloadSaveData();
+  EXPECT_NEAR(SaveData::GetFloat("KEY_INITPLAYTIME"), 102.5f, 0.3f);
 }
 
 TEST(ItemMenu, HoldsThePlayerWhileItIsOpen) {

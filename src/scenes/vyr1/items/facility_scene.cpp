@@ -92,6 +92,10 @@ Object& buildTapGuard(Object& canvas) {
   return guard;
 }
 
+Object& buildFigurePlate(Object& parent, ui::Box box) {
+  return ui::solid(parent, "Plate", box, Color::hex("#050d11"))->object();
+}
+
 Object& buildSparks(Object& parent, Vec2 at, Color color) {
   Object& sparks = ui::stage(parent, "Sparks", at);
   sparks.add<Particles>(ParticleSettings{.picture = "effects/mote",

@@ -8,6 +8,7 @@
 #include "vyr1/items/item_menu.h"
 #include "vyr1/items/main_status.h"
 #include "vyr1/items/menu_cells.h"
+#include "vyr1/world/vitals.h"
 
 namespace VYR1 {
 namespace {
@@ -16,6 +17,26 @@ constexpr Vec2 windowSize{920, 560};
 constexpr ui::Box pageBox{{0, -42}, menuPageSize};
 constexpr ui::GridOptions gridOptions{
     .at = {-208, 36}, .columns = 4, .count = mainstatus::bagCells, .cell = 116};
+
+// The window covers the meters, so it repeats them beside the food and the packs.
+class VitalEcho : public Component {
+ public:
+  VitalEcho(const int& value, const int& maximum) : value_(value), maximum_(maximum) {}
+
+  Ref<Slider> bar;
+  Ref<Label> text;
+
+  void onEnable() override { update(); }
+  void update() override {
+    bar->maxValue = static_cast<float>(maximum_);
+    bar->setValue(static_cast<float>(value_));
+    text->text = std::to_string(value_) + " / " + std::to_string(maximum_);
+  }
+
+ private:
+  const int& value_;
+  const int& maximum_;
+};
 
 Ref<Button> buildMenuButton(Object& parent, Ref<itembtn> menu) {
   const ui::ButtonOptions look{.at = {507, 262},
@@ -27,12 +48,12 @@ Ref<Button> buildMenuButton(Object& parent, Ref<itembtn> menu) {
 }
 
 void buildTabs(Object& window, Ref<itembtn> menu) {
-  const std::string titles[] = {tr("バッグ", "Bag"), tr("道具", "Tools"), tr("ステータス", "Status"),
+  const std::string titles[] = {tr("バッグ", "Bag"), tr("道具", "Tools"), tr("状態", "Status"),
                                 tr("設定", "Settings")};
   Object& row = ui::node(window, "Tabs", {{30, 230}, {480, 72}});
   row.add<Layout>(Layout::Kind::Row);
   for (int i = 0; i < std::ssize(titles); ++i) {
-    menu->menuBtn.push_back(ui::button(row, "act" + std::to_string(i), {.text = titles[i], .fontSize = 18},
+    menu->menuBtn.push_back(ui::button(row, "act" + std::to_string(i), {.text = titles[i], .fontSize = 20},
                                        bind(menu, &itembtn::act, itembtn::Tab(i))));
   }
 }
@@ -50,9 +71,19 @@ ItemGrid buildCells(Object& page, const std::string& name, Ref<Inventory> bag, R
   return grid;
 }
 
+void buildVital(Object& well, float y, Picture glyph, Color color, const int& value, const int& maximum) {
+  ui::image(well, "Glyph", glyph, {{-168, y}, {26, 26}}, color);
+  const Ref<VitalEcho> echo = well.add<VitalEcho>(value, maximum);
+  echo->bar = ui::gauge(well, "Bar", {{-36, y}, {224, 20}}, color);
+  echo->text = ui::label(well, {.at = {182, y}, .fontSize = 18, .align = Align::Right});
+}
+
 void buildItemFrame(Object& frame, Inventory& bag) {
   bag.slider = ui::weightGauge(frame, {-208, -176}, 450);
-  bag.details = ui::itemDetails(frame, {{238, 4}, {404, 412}});
+  bag.details = ui::itemDetails(frame, {{238, 60}, {404, 300}});
+  Object& vitals = ui::well(frame, "Vitals", {{238, -148}, {404, 112}});
+  buildVital(vitals, 20, "ui/glyphs#life", ui::pink, HP::hp, HP::maxHP);
+  buildVital(vitals, -20, "ui/glyphs#battery", ui::mint, battery::Battery, battery::maxbattery);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ constexpr float leftX = -214, rightX = 226, leftWidth = 436, rightWidth = 412;
 void buildRecipeButtons(Object& panel, Ref<kakou> rules) {
   constexpr int columns = 3;
   constexpr Vec2 size{leftWidth / columns, 136};
+  // Narrow enough for the long Japanese names to break between their words.
+  const float nameWidth = inEnglish() ? 120 : 88;
   ui::caption(panel, {-432, 226}, tr("加工", "Processing"), "ui/hud_glyphs#flask");
   for (const Recipe& recipe : Recipe::all()) {
     const int index = static_cast<int>(rules->recipeButtons.size());
@@ -22,7 +24,7 @@ void buildRecipeButtons(Object& panel, Ref<kakou> rules) {
     ui::image(button->object(), "Image", itemlist::icon(recipe.id), {{0, 24}, {64, 64}});
     button->title = ui::label(
         button->object(),
-        {.at = {0, -34}, .size = {size.x - 26, 48}, .text = itemlist::of(recipe.id).name, .fontSize = 16});
+        {.at = {0, -34}, .size = {nameWidth, 48}, .text = itemlist::of(recipe.id).name, .fontSize = 16});
     button->title->style.lineSpacing = 1.2f;
     const Ref<kakouitem> choice = button->object().add<kakouitem>();
     choice->recipe = recipe;
@@ -45,10 +47,10 @@ void buildMaterial(Object& panel, kakou& rules) {
                    .color = ui::teal,
                    .align = Align::Right});
   rules.gazou2 = ui::itemPortrait(well, {-152, -16}, 92);
-  rules.materialName = ui::label(well, {.at = {0, 4}, .size = {190, 36}, .align = Align::Left, .bold = true});
-  rules.t5 = ui::label(well, {.at = {196, 4}, .fontSize = 24, .align = Align::Right, .bold = true});
-  rules.t6 = ui::label(well, {.at = {-95, -38},
-                              .text = tr("素材が足りません", "Material shortage"),
+  rules.materialName = ui::label(well, {.at = {45, 4}, .size = {280, 36}, .fontSize = 22, .align = Align::Left, .bold = true});
+  rules.t5 = ui::label(buildFigurePlate(well, {{134, -42}, {132, 40}}), {.size = {124, 38}, .fontSize = 24, .bold = true});
+  rules.t6 = ui::label(well, {.at = {-95, -42},
+                              .text = tr("素材が足りません", "Material shortage"), .fontSize = 18,
                               .color = ui::amber,
                               .align = Align::Left})
                  ->object();

@@ -49,6 +49,7 @@ kyoka::MaterialRow buildRow(Object& parent, ItemId id, float y) {
   ui::label(row, {.at = {-132, 12}, .text = itemlist::of(id).name, .align = Align::Left, .bold = true});
   ui::label(row, {.at = {94, 20}, .text = tr("所持", "Have"), .fontSize = 16, .color = ui::teal});
   ui::label(row, {.at = {170, 20}, .text = tr("必要", "Need"), .fontSize = 16, .color = ui::teal});
+  buildFigurePlate(row, {{133, -11}, {140, 36}});
   const auto figure = [&](float x, const char* text) {
     return ui::label(row, {.at = {x, -10}, .text = text, .fontSize = 24, .bold = true});
   };
