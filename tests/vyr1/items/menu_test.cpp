@@ -33,7 +33,8 @@ TEST(ItemTable, TakesOnlyTheCountsFromASave) {
 }
 
 TEST(MainStatus, EachAreaStartsItsMusicAndThePlayTimeAddsUp) {
-  const std::pair<const char*, int> cases[] = {{"main_d_cave", 9}, {"main_d3", 5}, {"main_a9", 5}, {"main_c6", 6}, {"main_a6", 2}};
+  const std::pair<const char*, int> cases[] = {
+      {"main_d_cave", 9}, {"main_d3", 5}, {"main_a9", 5}, {"main_c6", 6}, {"main_a6", 2}};
   StockedGame game;
   SaveData::SetString("KEY_INITPLAYTIME", "100");
   for (const auto& [scene, track] : cases) {

@@ -47,10 +47,13 @@ void buildMaterial(Object& panel, kakou& rules) {
                    .color = ui::teal,
                    .align = Align::Right});
   rules.gazou2 = ui::itemPortrait(well, {-152, -16}, 92);
-  rules.materialName = ui::label(well, {.at = {45, 4}, .size = {280, 36}, .fontSize = 22, .align = Align::Left, .bold = true});
-  rules.t5 = ui::label(buildFigurePlate(well, {{134, -42}, {132, 40}}), {.size = {124, 38}, .fontSize = 24, .bold = true});
+  rules.materialName =
+      ui::label(well, {.at = {45, 4}, .size = {280, 36}, .fontSize = 22, .align = Align::Left, .bold = true});
+  rules.t5 = ui::label(buildFigurePlate(well, {{134, -42}, {132, 40}}),
+                       {.size = {124, 38}, .fontSize = 24, .bold = true});
   rules.t6 = ui::label(well, {.at = {-95, -42},
-                              .text = tr("素材が足りません", "Material shortage"), .fontSize = 18,
+                              .text = tr("素材が足りません", "Material shortage"),
+                              .fontSize = 18,
                               .color = ui::amber,
                               .align = Align::Left})
                  ->object();
