@@ -24,10 +24,13 @@ Content setFile(const std::string& name) { return Content::load("content/vyr1/se
 
 Vec2 inUnits(Vec2 pixels) { return Vec2{pixels.x, -pixels.y} / pixelsPerUnit; }
 
-void addArt(Object& object, const Content& piece) {
-  ColourSwaps swaps;
-  for (const auto& [from, to] : piece.entries("colours")) swaps.emplace_back(from, to.as<std::string>());
-  if (piece.has("region")) swaps = Region::named(piece["region"].as<std::string>()).palette;
+ColourSwaps coloursOf(const Content& piece, ColourSwaps inherited) {
+  if (piece.has("region")) return Region::named(piece["region"].as<std::string>()).palette;
+  for (const auto& [from, to] : piece.entries("colours")) inherited.emplace_back(from, to.as<std::string>());
+  return inherited;
+}
+
+void addArt(Object& object, const Content& piece, const ColourSwaps& swaps) {
   const auto sprite = object.add<Sprite>(Picture(piece["art"].as<std::string>()).recoloured(swaps));
   sprite->tiled = piece.get("tiled", false);
   if (piece.get("rig", false)) sprite->rig();
@@ -43,14 +46,14 @@ void addClips(Object& object, const Content& piece) {
   if (piece.has("state")) object.add<StartState>(piece["state"].as<std::string>());
 }
 
-Object& addPiece(Object& parent, const Content& piece);
+Object& addPiece(Object& parent, const Content& piece, const ColourSwaps& inherited);
 
-void addChildren(Object& object, const Content& piece) {
-  if (piece.has("use")) addChildren(object, setFile(piece["use"].as<std::string>()));
-  for (const Content& child : piece.items("pieces")) addPiece(object, child);
+void addChildren(Object& object, const Content& piece, const ColourSwaps& swaps) {
+  if (piece.has("use")) addChildren(object, setFile(piece["use"].as<std::string>()), swaps);
+  for (const Content& child : piece.items("pieces")) addPiece(object, child, swaps);
 }
 
-Object& addPiece(Object& parent, const Content& piece) {
+Object& addPiece(Object& parent, const Content& piece, const ColourSwaps& inherited) {
   piece.allowKeys({"name",   "at",    "scale", "rot",   "mirror", "tint",    "alpha",
                    "hidden", "art",   "rig",   "tiled", "region", "colours", "text",
                    "size",   "motes", "clips", "state", "pieces", "use"});
@@ -59,10 +62,11 @@ Object& addPiece(Object& parent, const Content& piece) {
   object.localRotation = -piece.get("rot", 0.f);
   object.turned = piece.get("mirror", false);
   object.tint = piece.get("tint", Color{}).withAlpha(piece.get("alpha", 1.f));
-  if (piece.has("art")) addArt(object, piece);
+  const ColourSwaps swaps = coloursOf(piece, inherited);
+  if (piece.has("art")) addArt(object, piece, swaps);
   if (piece.has("text")) addText(object, piece);
   if (piece.has("motes")) Scenery::addMotes(object, Region::named(piece["motes"].as<std::string>()));
-  addChildren(object, piece);
+  addChildren(object, piece, swaps);
   if (piece.has("clips")) addClips(object, piece);
   object.setActive(!piece.get("hidden", false));
   return object;
@@ -71,7 +75,7 @@ Object& addPiece(Object& parent, const Content& piece) {
 }  // namespace
 
 Object& addSet(Object& parent, const std::string& name) {
-  Object& set = addPiece(parent, setFile(name));
+  Object& set = addPiece(parent, setFile(name), {});
   set.name = name;
   set.setPosition(inUnits(-Screen::size / 2));
   set.setActive(false);

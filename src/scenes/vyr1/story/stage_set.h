@@ -14,7 +14,7 @@ namespace VYR1 {
 //   scale, rot, mirror, tint, alpha
 //   hidden             until a clip's `show` or a rule shows it
 //   art                a picture; `rig: true` splits it into its parts, `tiled: true` repeats it sideways
-//   region             the palette of its scenery; `colours` swaps others
+//   region             the palette for it and its descendants; `colours` swaps single ones
 //   text               {ja: …, en: …}, with `size`
 //   motes              a region, whose motes drift over the screen
 //   clips              a controller for it and its descendants, starting in `state` if that is given
