@@ -62,12 +62,14 @@ void readContents(Area& area, const Content& row) {
 }
 
 Area readArea(const std::string& name, const Content& row) {
-  row.allowKeys({"region", "background", "zone", "y", "left", "right", "camera", "cells", "exits", "creatures",
-                 "creaturesFaceRight", "finds", "landmarks", "marks", "puddles", "pad", "ship", "ruins", "lake", "cliff",
-                 "slope"});
+  row.allowKeys({"region", "air",       "background", "zone",    "y",         "left",
+                 "right",  "camera",    "cells",      "exits",   "creatures", "creaturesFaceRight",
+                 "finds",  "landmarks", "marks",      "puddles", "pad",       "ship",
+                 "ruins",  "lake",      "cliff",      "slope"});
   Area area;
   area.name = name;
   area.region = row["region"].as<std::string>();
+  area.air = row.get("air", "");
   area.background = row["background"].as<Background>();
   area.zone = row["zone"].as<Zone>();
   area.y = row["y"].as<float>();

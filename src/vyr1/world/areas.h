@@ -70,7 +70,7 @@ struct Area {
   // How far beyond an arrival place the scene ends.
   static constexpr float endMargin = 2.5f;
 
-  std::string name, region;
+  std::string name, region, air;
   Background background = Background::plain;
   Zone zone = Zone::normal;
   float y = 0;       // of a standing player

@@ -42,8 +42,10 @@ void addEdge(const Area& area, const Area::Exit& exit) {
   const Facing end = exit.from.end;
   const Vec2 arrival = area.arrival(end);
   const float outward = sign(end);
-  // Where the camera stops short of the end, the edge comes in to meet the screen's: no finger reaches farther.
-  const float seen = ((end == Facing::Left ? area.cameraMin : area.cameraMax) - arrival.x) * outward + halfView;
+  // Where the camera stops short of the end, the edge comes in to meet the screen's: no finger reaches
+  // farther.
+  const float seen =
+      ((end == Facing::Left ? area.cameraMin : area.cameraMax) - arrival.x) * outward + halfView;
   const float begins = std::clamp(seen, arrivalClearance, Area::endMargin);
 
   Object& object = Scene::create("moveNext", {area.endX(end), arrival.y});
@@ -65,14 +67,15 @@ void addWall(const FieldContext& field, Facing end) {
   Object& wall = addStop(field.area.standingAt(field.area.endX(end)), end, stoppoint::Kind::Wall);
   wall.tag = "stoppoint";
   addSprite(wall, "Boulders", Region::named(field.area.region).paint("vyr1/terrain/boulders"),
-            {sign(end) * 0.3f, -standingHeight}, Sorting::decals + 2)
+            {sign(end) * -1.6f, 0.1f - standingHeight}, Sorting::ground + 2)
       ->mirrored = end == Facing::Left;
 }
 
 }  // namespace
 
 void buildExits(const FieldContext& field) {
-  for (const Area::Exit& exit : field.area.exits) exit.from.x ? addRoad(field, exit) : addEdge(field.area, exit);
+  for (const Area::Exit& exit : field.area.exits)
+    exit.from.x ? addRoad(field, exit) : addEdge(field.area, exit);
   for (const Facing end : {Facing::Left, Facing::Right}) {
     if (!field.area.exitAt(end)) addWall(field, end);
   }

@@ -24,7 +24,8 @@ Ref<Label> addAnswer(Object& dialog, Ref<gameoverbtn> rules, const char* name, f
 }
 
 Ref<Label> addLine(Object& dialog, float y, float height, float fontSize, Color colour) {
-  return ui::label(dialog, {.at = {0, y}, .size = {dialog.size.x - 60, height}, .fontSize = fontSize, .color = colour});
+  return ui::label(
+      dialog, {.at = {0, y}, .size = {dialog.size.x - 60, height}, .fontSize = fontSize, .color = colour});
 }
 
 void addChoices(Object& screen, Ref<gameoverbtn> rules) {
@@ -35,26 +36,28 @@ void addChoices(Object& screen, Ref<gameoverbtn> rules) {
                  bind(rules, &gameoverbtn::CON));
   ui::button(pair, "GE", {.at = {150, 0}, .size = {270, 84}, .text = "Game End", .fontSize = 26},
              bind(rules, &gameoverbtn::GE));
-  ui::image(pair, "Glyph", "ui/glyphs#life", {{-186, -68}, {26, 26}}, ui::pink);
-  ui::label(pair, {.at = {-152, -68}, .text = "×", .fontSize = 24, .shadow = true});
-  rules->ContinueCountText = ui::label(pair, {.at = {-124, -68}, .fontSize = 26, .bold = true, .shadow = true});
+  Object& button = rules->ContinueButton->object();
+  rules->ContinueButton->title->object().localPosition.x = -36;
+  ui::image(button, "Glyph", "ui/glyphs#life", {{66, 0}, {26, 26}}, ui::pink);
+  rules->ContinueCountText = ui::label(button, {.at = {96, 0}, .fontSize = 26, .bold = true});
 }
 
 void addDialogs(Object& screen, Ref<gameoverbtn> rules) {
   Object& again = ui::modalPanel(screen, "Continue", {780, 420});
   rules->Continue = again;
-  rules->Continue_LanguageText = {addLine(again, 120, 120, 24, ui::pale), addLine(again, 20, 40, 20, ui::mint),
-                                  addLine(again, -40, 66, 20, ui::teal),
+  rules->Continue_LanguageText = {addLine(again, 120, 120, 24, ui::pale),
+                                  addLine(again, 20, 40, 20, ui::mint), addLine(again, -40, 66, 20, ui::teal),
                                   addAnswer(again, rules, "conok", -120, &gameoverbtn::conok),
                                   addAnswer(again, rules, "no", 120, &gameoverbtn::no)};
   Object& giveUp = ui::modalPanel(screen, "Gameend", {680, 360});
   rules->Gameend = giveUp;
-  rules->Gameend_LanguageText = {addLine(giveUp, 86, 130, 24, ui::pale), addLine(giveUp, -20, 40, 20, ui::amber),
+  rules->Gameend_LanguageText = {addLine(giveUp, 86, 130, 24, ui::pale),
+                                 addLine(giveUp, -20, 40, 20, ui::amber),
                                  addAnswer(giveUp, rules, "endok", -120, &gameoverbtn::endok),
                                  addAnswer(giveUp, rules, "no", 120, &gameoverbtn::no)};
-  Object& error = ui::modalPanel(screen, "ErrorWindow", {680, 280});
+  Object& error = ui::modalPanel(screen, "ErrorWindow", {860, 360});
   rules->ErrorWindow = error;
-  rules->ContinueError_LanguageText = {addLine(error, 50, 120, 24, ui::pale),
+  rules->ContinueError_LanguageText = {addLine(error, 50, 120, 21, ui::pale),
                                        addAnswer(error, rules, "no", 0, &gameoverbtn::no)};
 }
 
@@ -67,7 +70,8 @@ Ref<gameoverbtn> buildGameOver() {
   screen.add<SlowEntrance>();
   ui::dimmer(screen);
   ui::label(ui::banner(screen, "Banner", {{0, 150}, {900, 110}}),
-            {.text = "GAME OVER", .fontSize = 60, .color = ui::pink, .bold = true})->style.letterSpacing = 16;
+            {.text = "GAME OVER", .fontSize = 60, .color = ui::pink, .bold = true})
+      ->style.letterSpacing = 16;
   addChoices(screen, rules);
   addDialogs(screen, rules);
   screen.setActive(false);

@@ -1,6 +1,7 @@
 #include "platform/motion/animator.h"
 #include "platform/render/camera.h"
 #include "platform/scene/shape.h"
+#include "platform/ui/canvas.h"
 #include "scenes/kit/map_widgets.h"
 #include "scenes/kit/stagecraft.h"
 #include "scenes/vyr1/world/field_parts.h"
@@ -118,9 +119,10 @@ void addDestinations(map& sheet, Object& canvas, Ref<mappin> touch) {
   Object& markers = Scene::create("warpMarkers");
   sheet.warpTitleText =
       ui::label(list, {.at = {0, MapWidgets::stripY}, .fontSize = 24, .color = ui::pink, .bold = true});
+  Object& column = ui::node(list, "Column", {{-326, 0}, {230, 340}});
+  column.add<Layout>(Layout::Kind::Column, 10);
   for (size_t i = 0; i < std::size(handlers); ++i) {
-    const Vec2 at{-326, 129 - 86 * static_cast<float>(i)};
-    const auto button = ui::button(list, handlers[i].first, {at, {230, 76}, " ", "ui/hud_glyphs#warp", 20},
+    const auto button = ui::button(column, handlers[i].first, {{}, {230, 76}, " ", "ui/hud_glyphs#warp", 20},
                                    bind(touch, handlers[i].second));
     sheet.warpPoints.push_back({button->title, button->object(), addPadMarker(markers, warpSites()[i])});
   }

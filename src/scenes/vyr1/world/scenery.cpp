@@ -1,8 +1,8 @@
+#include "scenes/kit/scenery.h"
+#include "common/language.h"
 #include "platform/motion/animator.h"
 #include "platform/render/camera.h"
 #include "platform/scene/shape.h"
-#include "common/language.h"
-#include "scenes/kit/scenery.h"
 #include "scenes/kit/stagecraft.h"
 #include "scenes/kit/ui.h"
 #include "scenes/vyr1/world/field_kit.h"
@@ -33,16 +33,18 @@ bool isBare(const Area& area, float x) {
   return (area.ship && near(*area.ship, 5)) || (area.pad && near(area.pad->x, 2)) ||
          (area.cliff && near(mix(area.cliff->jump.x, area.cliff->land.x, 0.4f), 3.5f)) ||
          (area.lake && x > area.lake->left - 1 && x < area.lake->right + 1) ||
-         std::ranges::any_of(area.exits, [&](const auto& exit) { return exit.from.x && near(*exit.from.x, 3); });
+         std::ranges::any_of(area.exits,
+                             [&](const auto& exit) { return exit.from.x && near(*exit.from.x, 3); });
 }
 
 void addLandmarks(const FieldContext& field, Object& land, const Region& region) {
   for (const Area::Placed& landmark : field.area.landmarks) {
     // Repeats are mirrored in turn, so that a row of them is no pattern.
-    Scenery::addLandmark(land, region, landmark.what, field.soilAt(landmark.x))->mirrored = landmark.ordinal % 2 == 0;
+    Scenery::addLandmark(land, region, landmark.what, field.soilAt(landmark.x))->mirrored =
+        landmark.ordinal % 2 == 0;
   }
   for (const Area::Placed& mark : field.area.marks) {
-    addTerrain(land, region, mark.what, field.soilAt(mark.x) - Vec2{0, 0.2f}, Sorting::decals);
+    addTerrain(land, region, mark.what, field.soilAt(mark.x) - Vec2{0, 0.2f}, Sorting::decals + 1);
   }
   if (!field.area.ruins) return;
   const Vec2 soil = field.soilAt(*field.area.ruins);
@@ -52,10 +54,13 @@ void addLandmarks(const FieldContext& field, Object& land, const Region& region)
 
 void addWater(Object& land, const Region& region, const Area::Lake& lake, float soil) {
   const float middle = mix(lake.left, lake.right, 0.5f), width = lake.right - lake.left;
-  addSprite(land, "Water", "vyr1/terrain/lake", {middle, soil - 0.5f}, Sorting::decals)->size = {width + 1, 1.75f};
-  addSprite(land, "Wash", "vyr1/terrain/lake_wash", {middle, soil - 0.03f}, Order::water)->size = {width - 3, 0.7f};
+  addSprite(land, "Water", "vyr1/terrain/lake", {middle, soil - 0.5f}, Sorting::decals)->size = {width + 1,
+                                                                                                 1.75f};
+  addSprite(land, "Wash", "vyr1/terrain/lake_wash", {middle, soil - 0.03f}, Order::water)->size = {width - 3,
+                                                                                                   0.7f};
   for (float x = lake.left + 4; x < lake.right - 3; x += 4.6f) {
-    addFigure(land.addChild("Ripples", {x, soil}), "vyr1/terrain/lake_ripples", "vyr1/waver", Order::water + 1);
+    addFigure(land.addChild("Ripples", {x, soil}), "vyr1/terrain/lake_ripples", "vyr1/waver",
+              Order::water + 1);
   }
   addTerrain(land, region, "lake_shore", {lake.right - 0.5f, soil}, Sorting::decals + 1);
   addTerrain(land, region, "lake_shore", {lake.left + 0.5f, soil}, Sorting::decals + 1)->mirrored = true;
@@ -66,7 +71,8 @@ void addShoreWarning(Vec2 standing) {
   shore.add<Shape>(Vec2{2, 2});
   Object& window = ui::worldCanvas(shore, "Window", {0, 3.9f}, Order::sign);
   ui::label(ui::banner(window, "Banner", {{}, {560, 52}}),
-            {.text = tr("深くて歩けない。乗り物が必要だ。", "Too deep to wade. I need a vehicle."), .fontSize = 22});
+            {.text = tr("深くて歩けない。乗り物が必要だ。", "Too deep to wade. I need a vehicle."),
+             .fontSize = 22});
   window.setActive(false);
   shore.add<AlertView>()->window = window;
 }
@@ -96,6 +102,7 @@ Ref<cameramove> buildView(const Area& area) {
   Object& object = buildMainCamera()->object();
   Scenery::addBackdrop(object, region);
   Scenery::addMotes(object, region);
+  if (!area.air.empty()) Scenery::addWeather(object, area.air);
 
   const Ref<cameramove> camera = object.add<cameramove>();
   camera->snowParticle = Scenery::addWeather(object, "snow");
@@ -123,7 +130,8 @@ void buildTerrain(const FieldContext& field) {
   if (area.lake) addLake(field, land, region);
   if (area.cliff) addTerrain(land, region, "cliff", field.soilAt(area.cliff->jump.x), Sorting::ground + 1);
   if (area.slope) {
-    const Ref<Sprite> ramp = addTerrain(land, region, "cave_slope", field.soilAt(area.slope->from.x), Sorting::ground + 1);
+    const Ref<Sprite> ramp =
+        addTerrain(land, region, "cave_slope", field.soilAt(area.slope->from.x), Sorting::ground + 1);
     ramp->mirrored = area.slope->to.x < area.slope->from.x;
   }
 }
