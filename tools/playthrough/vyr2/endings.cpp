@@ -4,6 +4,7 @@
 #include "playthrough/episodes.h"
 #include "playthrough/vyr2/quartermaster.h"
 #include "vyr2/actors/enemy_controller.h"
+#include "vyr2/items/item_manager.h"
 
 namespace VYR2 {
 namespace {
@@ -79,7 +80,12 @@ class Story {
       he_.goTo(area);
       he_.harvest(trip.quarry);
     }
+    const AreaList turnedAt = G::area;
     he_.goTo(BaseCamp);
+    std::string haul;
+    for (const ItemData& row : ItemManager::GetBagItemDatas())
+      haul += fmt::format(" {} {}", enumName(row.itemList), row.inventoryCount);
+    pilot_.report(fmt::format("back from {} with{}", enumName(turnedAt), haul));
   }
 
   void rescueAnik() {

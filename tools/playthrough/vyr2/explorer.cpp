@@ -8,6 +8,7 @@
 #include "playthrough/vyr2/route.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/player_controller.h"
+#include "vyr2/items/camp_placement.h"
 #include "vyr2/items/item_manager.h"
 #include "vyr2/story/event_manager.h"
 
@@ -97,12 +98,13 @@ void Explorer::keepAlive() {
   if (G::exposedToClimate()) useAny({G::areaTemperature == AreaTemperature::hot ? BlueDrink : RedDrink});
 }
 
-void Explorer::use(ItemList kind) {
+void Explorer::use(ItemList kind, bool onBuggy) {
   if (!pilot_.pushIfShown("MenuButtonTap") || G::gameState != GameState::MenuOpen) return waitForControl();
   pilot_.push("BagTab");
   const std::vector<ItemData> bag = ItemManager::GetBagItemDatas();
   pilot_.push("Bag" + std::to_string(std::ranges::find(bag, kind, &ItemData::itemList) - bag.begin()));
   pilot_.push("popupButton1");
+  if (buggyIsAtHand() && kind <= ItemList::BatteryPackS) pilot_.push(onBuggy ? "ToBuggy" : "ToMe");
   pilot_.push("MenuButtonTap");
   waitForControl();
 }
@@ -114,9 +116,10 @@ bool Explorer::shouldTurnBack() const {
     (pack ? battery : life) +=
         static_cast<float>(ItemManager::GetItemDataBase(row.itemList).restores * row.inventoryCount);
   }
-  const float wayHome =
-      routeTo(G::area, x(), AreaList::BaseCamp).batteryOnFoot * (G::playerIsRiding() ? 0.6f : 1.1f);
-  const bool buggyLow = G::playerIsRiding() && G::buggyBattery < 18;
+  const Route home = routeTo(G::area, x(), AreaList::BaseCamp);
+  const float wayHome = home.batteryOnFoot * (G::playerIsRiding() ? 0.6f : 1.1f);
+  // It is twice as fast as he is, and a unit lasts three seconds.
+  const bool buggyLow = G::playerIsRiding() && G::buggyBattery < home.secondsOnFoot / 6 + 12;
   return battery < wayHome + 45 || life < 70 || buggyLow || ItemManager::freeWeight() < 4;
 }
 
@@ -186,7 +189,12 @@ void Explorer::mount() {
     goTo(G::targetBuggy->area);
     walkTo(G::targetBuggy->object().x());
     idle(0.5f);
-    pilot_.pushIfShown("RideButton");
+    const auto packs = {ItemList::BatteryPackS, ItemList::BatteryPackM, ItemList::BatteryPackL};
+    if (const auto pack = std::ranges::find_if(packs, inBag); pack != packs.end() && G::buggyBattery < 20) {
+      use(*pack, true);
+    } else {
+      pilot_.pushIfShown("RideButton");
+    }
   }
 }
 

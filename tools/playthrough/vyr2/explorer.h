@@ -41,7 +41,7 @@ class Explorer {
   void dismount();
   // Walks up to a thing of the story and taps it.
   void visit(const std::string& name);
-  void use(ItemList kind);
+  void use(ItemList kind, bool onBuggy = false);
   // Whether battery, life or room in the bag would not last for more.
   bool shouldTurnBack() const;
 

@@ -45,8 +45,7 @@ bool reachable(const Component& thing) {
 void Explorer::fight(Ref<EnemyController> creature, float seconds) {
   const int64_t end = Time::step() + Time::stepsFor(seconds);
   while (creature && creature->running() && !creature->dead() && Time::step() < end) {
-    const bool far = distanceTo(*creature) > knifeReach;
-    stepToward(far ? creature->object().x() : x());
+    distanceTo(*creature) > knifeReach ? stepToward(creature->object().x()) : idle(0.1f);
   }
   pilot_.letGo();
 }

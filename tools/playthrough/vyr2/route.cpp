@@ -25,18 +25,21 @@ Route routeTo(AreaList from, float x, AreaList target) {
     AreaList area;
     float x;
     const ExitPlan* firstExit;
+    float seconds = 0;
   };
   std::multimap<float, Reached> open{{0, {from, x, nullptr}}};
   std::set<const ExitPlan*> taken;
   for (;; open.erase(open.begin())) {
     const auto [cost, at] = *open.begin();
-    if (at.area == target) return {at.firstExit, cost};
+    if (at.area == target) return {at.firstExit, cost, at.seconds};
     const AreaPlan& plan = planOf(at.area);
     for (const ExitPlan& exit : plan.exits) {
       if (!taken.insert(&exit).second) continue;
       const AreaPlan& next = planOf(exit.to);
-      open.insert({cost + 1 + std::abs(exitX(plan, exit) - at.x) / unitsPerSecond * drainIn(plan),
-                   {exit.to, next.arrivalX(*next.exitTo(at.area)), at.firstExit ? at.firstExit : &exit}});
+      const float seconds = 1 + std::abs(exitX(plan, exit) - at.x) / unitsPerSecond;
+      open.insert({cost + seconds * drainIn(plan),
+                   {exit.to, next.arrivalX(*next.exitTo(at.area)), at.firstExit ? at.firstExit : &exit,
+                    at.seconds + seconds}});
     }
   }
 }

@@ -7,6 +7,7 @@ namespace VYR2 {
 struct Route {
   const ExitPlan* firstExit = nullptr;  // null when he is there already
   float batteryOnFoot = 0;              // without drinks
+  float secondsOnFoot = 0;
 };
 
 // The cheapest way from a place to an area.
