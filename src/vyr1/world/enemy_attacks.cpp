@@ -2,8 +2,8 @@
 
 #include "common/sound_players.h"
 #include "vyr1/world/camera.h"
+#include "vyr1/world/clip_timing.h"
 #include "vyr1/world/enemy.h"
-#include "vyr1/world/loop_latch.h"
 #include "vyr1/world/player.h"
 #include "vyr1/world/vitals.h"
 

@@ -7,6 +7,7 @@
 #include "platform/io/text.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "platform/ui/point_test.h"
 #include "vyr1/items/main_status.h"
@@ -134,6 +135,7 @@ void map::offerDestinations() {
     warpPoints[i].button->setActive(here || site.released());
     warpPoints[i].warpPointImage->setActive(here || site.released());
   }
+  warpList->arrange();
 }
 
 void mappoint::start() { kyotenflag = Scene::name() == baseScene; }

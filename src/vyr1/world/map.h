@@ -9,6 +9,7 @@
 
 class Camera;
 class Label;
+class Layout;
 class Slider;
 
 namespace VYR1 {
@@ -46,6 +47,7 @@ class map : public Component {
   Ref<Camera> cam;
   Ref<mapui> window;
   std::vector<WarpPoint> warpPoints;  // in the order of `warpSites()`
+  Ref<Layout> warpList;
   Ref<Label> warpTitleText;
 
   // In percent.

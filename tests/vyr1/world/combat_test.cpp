@@ -90,8 +90,7 @@ class Vyr1Blow : public testing::TestWithParam<Foe> {};
 TEST_P(Vyr1Blow, LandsUntilAWindowLocksThePlayer) {
   Fight game;
   game.meet(GetParam(), 4);
-  weaponbtn::mode = Weapon::None;
-  HP::hp = HP::maxHP;
+  game.afterEachStep = [] { weaponbtn::mode = Weapon::None; };
   const auto blows = game.losses(HP::hp, [] { return HP::hp <= HP::maxHP - 3 * GetParam().blow; });
   EXPECT_EQ(blows, std::vector<int>(3, GetParam().blow));
 

@@ -120,7 +120,7 @@ void addDestinations(map& sheet, Object& canvas, Ref<mappin> touch) {
   sheet.warpTitleText =
       ui::label(list, {.at = {0, MapWidgets::stripY}, .fontSize = 24, .color = ui::pink, .bold = true});
   Object& column = ui::node(list, "Column", {{-326, 0}, {230, 340}});
-  column.add<Layout>(Layout::Kind::Column, 10);
+  sheet.warpList = column.add<Layout>(Layout::Kind::Column, 10);
   for (size_t i = 0; i < std::size(handlers); ++i) {
     const auto button = ui::button(column, handlers[i].first, {{}, {230, 76}, " ", "ui/hud_glyphs#warp", 20},
                                    bind(touch, handlers[i].second));

@@ -7,6 +7,8 @@
 #include "scenes/kit/ui.h"
 #include "scenes/vyr1/world/field_kit.h"
 #include "scenes/vyr1/world/field_parts.h"
+#include "vyr1/world/clip_timing.h"
+#include "vyr1/world/vitals.h"
 #include "vyr1/world/weapons.h"
 
 namespace VYR1 {
@@ -48,6 +50,9 @@ void arm(Object& character, Animator& animator) {
   weapons->pos3 = character.addChild("pos3", {0.4f, 0.5f});
   weapons->empty = addEmptyNotice(character);
   animattack::attachTo(animator, weapons);
+  animator.addBehaviour("attack1", [muzzle = character.findChild("muzzle")](Animator& playing) {
+    if (!isPast(playing, 0.5f)) muzzle->tint.a = battery::emptyFlag ? 0 : 1;  // no flash without a shot
+  });
 }
 
 Object& addAura(Object& character, std::string name, Picture picture) {
