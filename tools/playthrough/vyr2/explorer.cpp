@@ -1,10 +1,13 @@
 #include "playthrough/vyr2/explorer.h"
 
 #include <fmt/format.h>
+#include <array>
 
 #include "platform/core/clock.h"
+#include "platform/input/input.h"
 #include "platform/scene/shape.h"
 #include "platform/ui/label.h"
+#include "platform/ui/point_test.h"
 #include "playthrough/vyr2/route.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/player_controller.h"
@@ -17,11 +20,19 @@ namespace {
 
 using G = GameManager;
 
-// From the top of the screen: below the HUD, and above the buttons that float over things.
-constexpr float clearRow = 215;
 constexpr int patience = 20 * Time::stepsPerSecond, longestScene = 15 * 60 * Time::stepsPerSecond;
 
 Object& mover() { return G::playerIsRiding() ? G::targetBuggy->object() : G::targetPlayer->object(); }
+
+// A point above or below `x` on the screen where the finger presses nothing but the field.
+Vec2 clearPoint(float x) {
+  constexpr std::array<float, 4> rowsFromTop{215, 470, 100, 620};
+  const auto row = std::ranges::find_if(rowsFromTop, [&](float y) {
+    const std::string tag = PointTest::at({x, Screen::height - y}).tag;
+    return tag != "ui" && tag != "EventObject" && !tag.ends_with("_arrow");
+  });
+  return {x, row == rowsFromTop.end() ? rowsFromTop[0] : *row};
+}
 
 std::string describeView() {
   const auto story = Scene::find<EventManager>();
@@ -132,7 +143,7 @@ void Explorer::idle(float seconds) {
 
 void Explorer::stepToward(float target) {
   constexpr float reach = 1.5f;
-  pilot_.point({pilot_.onScreen({x() + std::clamp(target - x(), -reach, reach), 0}).x, clearRow});
+  pilot_.point(clearPoint(pilot_.onScreen({x() + std::clamp(target - x(), -reach, reach), 0}).x));
   carryOn();
 }
 
