@@ -12,7 +12,9 @@ namespace {
 
 constexpr float halfView = Screen::width / pixelsPerUnit / 2;
 constexpr float roadWidth = 5;
-constexpr float roadArrowHeight = 2.4f, edgeArrowHeight = 0.1f;
+// Above the buggy's buttons and the tutorial's bubble, which would hide it from whoever stops under it.
+constexpr float roadArrowHeight = 3.7f;
+constexpr float edgeArrowHeight = 0.1f;
 constexpr float edgeDepth = 2;
 // An arriving buggy reaches 1.5 toward the edge, and must not touch it.
 constexpr float arrivalClearance = 1.6f;
