@@ -86,6 +86,13 @@ TEST(Title, ADragSnapsBackOrSwitchesByItsLength) {
   }
 }
 
+TEST(Title, APressHeldOverFromTheSceneBeforeDragsNothing) {
+  TitleGame game;
+  game.press({100, 300});
+  game.openTitle();
+  EXPECT_EQ(game.backgroundX(), 0);
+}
+
 TEST(Title, LightsAStarForEachClearedEnding) {
   TitleGame game;
   Store::SetList<int>("KEY_CLEARENDING", {3, 0});

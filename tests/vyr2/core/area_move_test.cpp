@@ -162,6 +162,15 @@ TEST_F(AreaMove, ASandstormBlindsTheMinimapBlowsOverAndEndsAtTheDesertsEdge) {
   EXPECT_FALSE(blinded() || GameManager::sandStormFlag || areas().desertEffect->active());
 }
 
+TEST_F(AreaMove, SnowDoesNotFollowAWarpIntoTheDesert) {
+  game.enter(IceArea2);
+  const Ref<Object> snow = areas().settingOf(IceArea2)->areaEffect;
+  ASSERT_TRUE(snow->active());
+  GameManager::area = DesertArea1;
+  areas().SettingAreaObject();
+  EXPECT_FALSE(snow->active());
+}
+
 TEST_F(AreaMove, TheHazeHangsAsLongAsAGasVentStands) {
   game.enter(PoisonAArea1);
   EXPECT_TRUE(areas().poisonAEffect->active());

@@ -1,6 +1,7 @@
 #include "common/save_data.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/slider.h"
 #include "support/vyr2_game.h"
 #include "vyr2/core/map_manager.h"
 #include "vyr2/core/save_key.h"
@@ -56,7 +57,8 @@ TEST_F(Vyr2Map, SavedRowsThatCannotBeAreSkipped) {
   for (MapPointData& row : rows) row.mapColor = MapColorList::Ice1;
   for (int x = 0; x < 45; ++x) rows.push_back({x, 100, MapColorList::Ice1});
   SaveData::SetList(SaveKey::initMap, rows);
-  SaveData::SetList<MapPinData>(SaveKey::mapPinData, {{PinType::simpleBaseCamp}, {PinType{-1}}, {PinType::mining}});
+  SaveData::SetList<MapPinData>(SaveKey::mapPinData,
+                                {{PinType::simpleBaseCamp}, {PinType{-1}}, {PinType::mining}});
   game.enter(AreaList::BaseCamp, -12);
   EXPECT_EQ(MapManager::GetMapCompletion(), 9);
   ASSERT_TRUE(game.walkTo(-24));
@@ -79,6 +81,15 @@ TEST_F(Vyr2Map, ALongPressSetsAPinAndAnotherRemovesIt) {
   ASSERT_EQ(GameManager::mapPins.size(), 2u);
   EXPECT_EQ(GameManager::mapPins[0].pinType, PinType::mining);
   EXPECT_EQ(GameManager::mapPins[1].pin->index, 1);
+}
+
+TEST_F(Vyr2Map, ClosingEndsALongPress) {
+  open();
+  map().zoomSlider->setValue(0);
+  game.press({300, 200});
+  map().Close();
+  game.wait(40);
+  EXPECT_EQ(GameManager::gameState, GameState::Main);
 }
 
 TEST_F(Vyr2Map, TheEleventhPinIsRefusedAndATapBesideAPopupClosesIt) {
