@@ -1,6 +1,7 @@
 #include "vyr2/core/camera_controller.h"
 
 #include "platform/core/clock.h"
+#include "platform/motion/tween.h"
 #include "platform/render/camera.h"
 #include "vyr2/actors/player_controller.h"
 #include "vyr2/core/camera_shake.h"
@@ -32,6 +33,7 @@ Vec3 CameraController::GetScreenBottomRight() const {
 
 void CameraController::place(Vec2 position) {
   if (const Ref<CameraShake> shake = object().get<CameraShake>()) shake->cancel();
+  Tween::stopAllOf(object());
   object().setPosition({position, object().position().z});
 }
 

@@ -104,7 +104,8 @@ void EventManager::runAtOnce(const EventData& step) {
     case Kind::GoalAlert:
       return DeviceController::GoalClear(step.clearConditionList, step.goalAlertOpenFlag);
     case Kind::CameraShake:
-      Tween(object()).shake(Camera::main()->object(), step.shakeRange, step.shakeTime);
+      // The camera owns it, so that placing the camera can end it.
+      Tween(Camera::main()->object()).shake(Camera::main()->object(), step.shakeRange, step.shakeTime);
       return;
     case Kind::SetGameState:
       GameManager::gameState = step.gameState;

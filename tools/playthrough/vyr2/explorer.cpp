@@ -94,6 +94,8 @@ void Explorer::waitForControl() {
 
 void Explorer::carryOn() {
   waitForControl();
+  if (std::abs(pilot_.onScreen(mover().position().xy()).y - Screen::height / 2) > Screen::height / 2)
+    pilot_.giveUp("he is out of the picture");
   if (caresForHimself && G::area != AreaList::BaseCamp) keepAlive();
 }
 

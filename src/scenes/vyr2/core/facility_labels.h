@@ -20,8 +20,8 @@ constexpr FacilityLabel facilityLabels[] = {
     {1, "Processing", "加工", "Processing", 30, 18, "flask", "processing"},
     {2, "Chest", "倉庫", "Chest", 30, 20, "chest", "chest"},
     {5, "Warp", "ワープ", "Warp", 30, 20, "warp", nullptr},
-    {3, "Repair", "修理", "Repair", 30, 20, "wrench", "repair"},
     {4, "Buddy", "仲間選択", "Buddy", 28, 20, "buddy", "buddy"},
+    {3, "Repair", "修理", "Repair", 30, 20, "wrench", "repair"},
 };
 
 }  // namespace VYR2

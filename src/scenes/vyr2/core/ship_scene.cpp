@@ -75,7 +75,8 @@ void buildShipScene() {
   addSwitches(canvas, scene);
   addFacilities(canvas, *scene);
   buildDevice();
-  buildGoalBanner();
+  // Over the machine, clear of the buttons that switch facilities.
+  buildGoalBanner({184, 150});
   scene->tutorialManager = buildTutorials();
   buildTouchEffect();
 }
