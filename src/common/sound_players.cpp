@@ -1,5 +1,6 @@
 #include "common/sound_players.h"
 
+#include "common/single_instance.h"
 #include "common/system_script.h"
 #include "platform/core/random.h"
 
@@ -16,14 +17,6 @@ std::string clipOf(const std::vector<std::string>& list, int index) {
   return index >= 0 && index < std::ssize(list) ? list[index] : "";
 }
 
-// The first player of a kind outlives its scene; a second destroys itself.
-template <class Player>
-void keepOnlyOne(Player& player) {
-  if (!Player::instance) Player::instance = player;
-  if (Player::instance.get() != &player) return player.object().destroy();
-  player.object().keepAcrossLoads();
-}
-
 }  // namespace
 
 void MainSoundScript::setMusic(int request, MusicFadeType fade) {
@@ -33,7 +26,7 @@ void MainSoundScript::setMusic(int request, MusicFadeType fade) {
 
 void MainSoundScript::start() {
   audioSource = object().get<AudioSource>();
-  keepOnlyOne(*this);
+  keepSingleInstance(*this);
 }
 
 void MainSoundScript::update() {
@@ -75,7 +68,7 @@ void setSE::EnemySE(int clip) {
 void setSE::start() {
   audioSource = object().get<AudioSource>();
   noppoflag = true;
-  keepOnlyOne(*this);
+  keepSingleInstance(*this);
 }
 
 void setSE::update() {

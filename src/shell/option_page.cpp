@@ -1,5 +1,6 @@
 #include "shell/option_page.h"
 
+#include "common/captions.h"
 #include "common/fade.h"
 #include "common/language.h"
 #include "common/links.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr float slowFade = 0.05f, quickFade = 0.1f;
+constexpr int afterAllThatSaves = 1000;
 
 bool secondEpisode() { return SystemScript::gameVersion == SystemScript::GameVersion::VYR2; }
 
@@ -28,12 +30,9 @@ void coverThen(float step, Action action) {
   Scene::find<Fade>("FadeCanvas")->FadeIn(step, std::move(action));
 }
 
-void writeAnswers(Label& yes, Label& no) {
-  yes.text = tr("はい", "Yes");
-  no.text = tr("いいえ", "No");
-}
-
 }  // namespace
+
+menusetting::menusetting() { order = afterAllThatSaves; }
 
 void menusetting::onEnable() {
   deletebtnflag = true;
@@ -43,7 +42,7 @@ void menusetting::onEnable() {
   bgmSlider->setValue(SystemScript::musicVolume);
   seSlider->setValue(effects);
   setVolume();
-  drawLanguageButtons();
+  showLanguageOn(*jpBtn, *enBtn);
   if (gameEndButtonText) gameEndButtonText->text = tr("ゲーム終了", "Back to Title");
 }
 
@@ -71,13 +70,6 @@ void menusetting::setVolume() {
   SystemScript::seVolume = seSlider->value();
 }
 
-void menusetting::drawLanguageButtons() {
-  jpBtn->selected = !inEnglish();
-  enBtn->selected = inEnglish();
-  jpBtn->title->text = tr("日本語", "Japanese");
-  enBtn->title->text = tr("English", "英語");
-}
-
 void menusetting::changeJapanese() { changeLanguage(SystemScript::Japanese); }
 void menusetting::changeEnglish() { changeLanguage(SystemScript::English); }
 
@@ -86,7 +78,7 @@ void menusetting::changeLanguage(int language) {
   setSE::SE(setSE::Tap);
   if (std::exchange(SystemScript::language, language) == language) return;
   VYR1::SaveData::SetInt(KeyHelper::getKey(KEY::setLanguage), language);
-  drawLanguageButtons();
+  showLanguageOn(*jpBtn, *enBtn);
   if (save_move) savePosition();
   coverThen(slowFade, [] { Scene::load(Scene::name()); });
 }
@@ -122,17 +114,23 @@ void menusetting::deleteDataBtn() {
                                                   "We delete the VYR2's data.\n\nAre you OK?")
                                              : tr("VYR1のゲームのデータを削除します。\n\nよろしいですか？",
                                                   "We delete the VYR1's data.\n\nAre you OK?");
-  writeAnswers(*languageObjects[1], *languageObjects[2]);
+  titleAnswers(*languageObjects[1], *languageObjects[2]);
   deleteWindow->setActive(true);
 }
 
 void menusetting::deleteYesBtn() {
   if (!std::exchange(deletebtnflag, false)) return;
   setSE::SE(setSE::Open);
-  secondEpisode() ? TitleScene::AllSaveDataResetVYR2() : TitleScene::AllSaveDataResetVYR1();
+  deleteOnLeaving_ = true;
   // Else the field's music would play on under the title's.
   MainSoundScript::setMusic(MainSoundScript::Stop);
   coverThen(slowFade, [] { Scene::load("title"); });
+}
+
+// Not sooner: the field runs on under the fade, and saves itself as it is left.
+void menusetting::dataDelete() {
+  if (!deleteOnLeaving_) return;
+  secondEpisode() ? TitleScene::AllSaveDataResetVYR2() : TitleScene::AllSaveDataResetVYR1();
 }
 
 void menusetting::deleteNoBtn() {
@@ -144,7 +142,7 @@ void menusetting::deleteNoBtn() {
 void menusetting::GameEndButton() {
   setSE::SE(setSE::Open);
   dialogText->text = tr("タイトル画面にもどりますか？", "Do you return to the title scene?");
-  writeAnswers(*gameEndDialog_yes, *gameEndDialog_no);
+  titleAnswers(*gameEndDialog_yes, *gameEndDialog_no);
   gameEndDialog->setActive(true);
 }
 

@@ -46,15 +46,19 @@ class menusetting : public Component {
   void GameEndYesButton();
   void GameEndNoButton();
 
+  menusetting();
   void onEnable() override;
   void onDisable() override;
+  void onSceneChange() override { dataDelete(); }
+  void onQuit() override { dataDelete(); }
 
  private:
   void nudge(Slider& slider, float by);
-  void drawLanguageButtons();
   void changeLanguage(int language);
   void savePosition();
   void saveRun();
+  void dataDelete();
 
   bool deletebtnflag = true;
+  bool deleteOnLeaving_ = false;
 };

@@ -45,6 +45,8 @@ void TitleScene::start() {
   lightStars(clearStars_ver2, VYR2::SaveData::GetList<int>(VYR2::SaveKey::clearEnding));
   versionText->text = "ver" + Host::appVersion();
   fade->FadeOut(fadeStep);
+  // A press held over from the scene before has no starting point to drag from.
+  isTouchDown = Input::held();
   after(0.06f, [this] { InfoCheck(); });
   onSecondHalf() ? VYR2TitlePosition() : VYR1TitlePosition();
   track(onSecondHalf()).setVolume(SystemScript::musicVolume / SystemScript::maxVolume);

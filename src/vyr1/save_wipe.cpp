@@ -26,7 +26,7 @@ void resetRunStatics() {
   buggy::buggybattery = 0;
   move::movemode = MoveMode::Free;
   SystemScript::koukaTime_hot = SystemScript::koukaTime_cold = ondo::drinkSeconds;
-  SystemScript::koukaFlag_hot = SystemScript::koukaFlag_cold = false;
+  SystemScript::koukaFlag_hot = SystemScript::koukaFlag_cold = SystemScript::woobloodflag = false;
 }
 
 }  // namespace

@@ -13,17 +13,17 @@ namespace {
 using Title = Ref<TitleScene>;
 
 void buildNotice(Object& canvas, Title title) {
-  Object& notice = ui::panel(canvas, "vyr2InfoWindow", {{362, -104}, {374, 104}});
+  // Between the start button and the arrow that it points at.
+  Object& notice = ui::panel(canvas, "vyr2InfoWindow", {{308, 0}, {306, 92}});
   notice.setActive(false);
   title->vyr2InfoWindow = notice;
   title->vyr2InfoText = {
-      ui::label(notice,
-                {.at = {-40, 18}, .size = {270, 36}, .fontSize = 22, .color = ui::pink, .bold = true}),
-      ui::label(notice, {.at = {-40, -18}, .size = {270, 36}})};
+      ui::label(notice, {.at = {34, 16}, .size = {216, 30}, .fontSize = 19, .color = ui::pink, .bold = true}),
+      ui::label(notice, {.at = {34, -16}, .size = {216, 30}, .fontSize = 19})};
   title->vyr2InfoText[1]->object().add<textfade>();
   ui::closeButton(notice, "CloseVYR2InfoWindow", bind(title, &TitleScene::CloseVYR2InfoWindow))
       ->object()
-      .localPosition.y = 0;
+      .localPosition = {-108, 0};
 }
 
 void buildOptions(Object& canvas, Title title) {

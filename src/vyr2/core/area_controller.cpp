@@ -85,14 +85,17 @@ const AreaSetting* AreaController::settingOf(AreaList area) const {
 
 void AreaController::SettingAreaObject() {
   showBackground(kindOf(GameManager::area));
-  if (!playerIn(AreaKind::Desert)) {
-    for (const Ref<Object>& effect : areaEffectList) effect->setActive(false);
+  const AreaSetting* current = settingOf(GameManager::area);
+  // Only a sandstorm blows on across a move.
+  const Object* lasting = current && playerIn(AreaKind::Desert) ? current->areaEffect.get() : nullptr;
+  for (const Ref<Object>& effect : areaEffectList) {
+    if (effect.get() != lasting) effect->setActive(false);
   }
   // The old area goes first, so that what it undoes as it goes cannot undo the new one's arrival.
   for (const AreaSetting& setting : areaSettings) {
     if (setting.area != GameManager::area) setting.visibleArea->setActive(false);
   }
-  if (const AreaSetting* setting = settingOf(GameManager::area)) show(*setting);
+  if (current) show(*current);
 }
 
 void AreaController::showBackground(AreaKind kind) {

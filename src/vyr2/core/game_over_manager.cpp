@@ -1,7 +1,9 @@
 #include "vyr2/core/game_over_manager.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
+#include "common/captions.h"
 #include "common/fade.h"
 #include "common/language.h"
 #include "common/save_data.h"
@@ -45,11 +47,6 @@ bool inCollapsingRuin() {
                            (G::area >= AreaList::UnderGroundArea1 && G::area <= AreaList::UnderGroundArea3);
   return underground && EventManager::CheckFlag(EventFlagList::KILL_WHITENONHEAD) &&
          !EventManager::CheckFlag(EventFlagList::BROKEN_UNDERGROUND);
-}
-
-void titleAnswers(Label& yes, Label& no) {
-  yes.text = tr("はい", "Yes");
-  no.text = tr("いいえ", "No");
 }
 
 }  // namespace
@@ -118,8 +115,8 @@ void GameOverManager::ContinueButtonPush() {
   continueText1->text =
       tr(fmt::format("コンティニューしますか？\n\nあと{}回実行可能です", G::continueCount),
          fmt::format("Continue?\n\nRemaining \"{}\" times you can be continue", G::continueCount));
-  continueText2->text = tr("BATTERY  50%  LIFE  50%  の状態で再開します。",
-                           "It can resume the BATTERY 50%, LIFE 50% states.");
+  continueText2->text =
+      tr("BATTERY  50%  LIFE  50%  の状態で再開します。", "It can resume the BATTERY 50%, LIFE 50% states.");
   continueText3->text = tr("コンティニュー実行可能回数はGame Endを選択すると回復します。",
                            "You can recover the continue number of times, if push a \"Game End\" button.");
   titleAnswers(*continueYesButtonText, *continueNoButtonText);

@@ -1,8 +1,8 @@
 #include "vyr2/core/main_sound_controller.h"
 
+#include "common/single_instance.h"
 #include "common/system_script.h"
 #include "platform/audio/audio_source.h"
-#include "vyr2/core/single_instance.h"
 #include "vyr2/core/sound_table.h"
 #include "vyr2/core/volume_fade.h"
 
@@ -27,10 +27,16 @@ void MainSoundController::update() {
 
 void MainSoundController::serve(Music request) {
   switch (request) {
-    case Music::None: return;
-    case Music::Mute: getVolume = std::exchange(SystemScript::musicVolume, 0.f); return;
-    case Music::Restore: SystemScript::musicVolume = getVolume; return;
-    case Music::Pause: return audioSource->pause();
+    case Music::None:
+      return;
+    case Music::Mute:
+      getVolume = std::exchange(SystemScript::musicVolume, 0.f);
+      return;
+    case Music::Restore:
+      SystemScript::musicVolume = getVolume;
+      return;
+    case Music::Pause:
+      return audioSource->pause();
     case Music::Stop:
       nowNo = request;
       audioSource->clip.clear();

@@ -21,6 +21,7 @@ enum class Music {
 // Plays the music. Callers post a request, and the last of a frame wins. One is kept across loads.
 class MainSoundController : public Component {
  public:
+  static inline Ref<MainSoundController> instance;
   // The pending request.
   static inline Music no = Music::None;
 

@@ -100,6 +100,7 @@ class MapManager : public Component {
   void addPin(PinType type);
 
   void TouchDown();
+  void TouchUp() { WaitEnd(); }
   void TouchMove();
   void WaitEnd();
 

@@ -44,7 +44,7 @@ int indexOfPresentCamp() {
 void MapManager::update() {
   if (Input::pressed()) TouchDown();
   if (GameManager::gameState == GameState::MapOpen && dragging()) TouchMove();
-  if (Input::released()) WaitEnd();
+  if (Input::released()) TouchUp();
   if (pressFlag) countPress();
 }
 
@@ -94,7 +94,8 @@ void MapManager::countPress() {
 void MapManager::firePress() {
   if (deletePinObject) return deletePin(*std::exchange(deletePinObject, nullptr)->get<MapPin>());
   GameManager::gameState = GameState::MapPinWindowOpen;
-  showPopup(byQuarter(*popup_leftdown, *popup_leftup, *popup_rightdown, *popup_rightup), waitObject->position().xy());
+  showPopup(byQuarter(*popup_leftdown, *popup_leftup, *popup_rightdown, *popup_rightup),
+            waitObject->position().xy());
 }
 
 void MapManager::WaitEnd() {
@@ -117,7 +118,8 @@ void MapManager::offerWarp() {
   if (index == indexOfPresentCamp()) return;
   GameManager::gameState = GameState::WarpWindowOpen;
   Object& popup = byQuarter(*warp_leftdown, *warp_leftup, *warp_rightdown, *warp_rightup);
-  popup.get<WarpPinPopup>()->index = index == MapPin::mainBaseIndex ? index : index - SimpleBaseCampData::firstIndex;
+  popup.get<WarpPinPopup>()->index =
+      index == MapPin::mainBaseIndex ? index : index - SimpleBaseCampData::firstIndex;
   showPopup(popup, hit.object->position().xy() + Vec2{0, inUpperHalf() ? -warpPopupGap : warpPopupGap});
 }
 

@@ -31,6 +31,7 @@ void MapManager::Close() {
 }
 
 void MapManager::CloseGameOver() {
+  WaitEnd();
   showWindow(false);
   hidePopups();
   warpText->object().setActive(false);
@@ -76,8 +77,8 @@ void MapManager::showPopup(Object& popup, Vec2 onMap) {
 }
 
 void MapManager::hidePopups() {
-  for (const Ref<Object>& popup : {popup_leftdown, popup_leftup, popup_rightdown, popup_rightup, warp_leftdown,
-                                   warp_leftup, warp_rightdown, warp_rightup}) {
+  for (const Ref<Object>& popup : {popup_leftdown, popup_leftup, popup_rightdown, popup_rightup,
+                                   warp_leftdown, warp_leftup, warp_rightdown, warp_rightup}) {
     popup->setActive(false);
   }
 }

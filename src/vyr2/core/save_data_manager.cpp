@@ -1,12 +1,12 @@
 #include "vyr2/core/save_data_manager.h"
 
 #include "common/save_data.h"
+#include "common/single_instance.h"
 #include "platform/core/clock.h"
 #include "vyr2/core/carry_over.h"
 #include "vyr2/core/map_manager.h"
 #include "vyr2/core/save_game_data.h"
 #include "vyr2/core/save_key.h"
-#include "vyr2/core/single_instance.h"
 #include "vyr2/story/event_flag.h"
 
 namespace VYR2 {
@@ -36,15 +36,36 @@ constexpr Slot slots[] = {
 const Slot& slotOf(DataKind kind) { return slots[static_cast<int>(kind)]; }
 
 // What a new game forgets.
-constexpr const char* keysOfOneGame[] = {
-    SaveKey::lifeLevel, SaveKey::initLife, SaveKey::batteryLevel, SaveKey::initBattery, SaveKey::knifeLevel,
-    SaveKey::buggyLevel, SaveKey::initBuggyBattery, SaveKey::initWeapon, SaveKey::itemData, SaveKey::initMap,
-    SaveKey::mapPinData, SaveKey::continueCount, SaveKey::repairSpaceShipItemData,
-    SaveKey::repairSpaceShipFlag, SaveKey::followBuddy, SaveKey::haveSimpleBaseCampBattery,
-    SaveKey::haveSimpleBaseCampSendAcceptTime, GoalKey::killEnemyCount, GoalKey::allItemProceccing,
-    GoalKey::collectStone, SaveKey::goalClearList, SaveKey::rewardGetList, SaveKey::bigOctopusData,
-    SaveKey::haveItemList, SaveKey::stockItemList, SaveKey::drinkData, SaveKey::setSimpleBaseCampList,
-    SaveKey::saveGameStatus, SaveKey::savePlayerStatus, SaveKey::saveBuggyStatus};
+constexpr const char* keysOfOneGame[] = {SaveKey::lifeLevel,
+                                         SaveKey::initLife,
+                                         SaveKey::batteryLevel,
+                                         SaveKey::initBattery,
+                                         SaveKey::knifeLevel,
+                                         SaveKey::buggyLevel,
+                                         SaveKey::initBuggyBattery,
+                                         SaveKey::initWeapon,
+                                         SaveKey::itemData,
+                                         SaveKey::initMap,
+                                         SaveKey::mapPinData,
+                                         SaveKey::continueCount,
+                                         SaveKey::repairSpaceShipItemData,
+                                         SaveKey::repairSpaceShipFlag,
+                                         SaveKey::followBuddy,
+                                         SaveKey::haveSimpleBaseCampBattery,
+                                         SaveKey::haveSimpleBaseCampSendAcceptTime,
+                                         GoalKey::killEnemyCount,
+                                         GoalKey::allItemProceccing,
+                                         GoalKey::collectStone,
+                                         SaveKey::goalClearList,
+                                         SaveKey::rewardGetList,
+                                         SaveKey::bigOctopusData,
+                                         SaveKey::haveItemList,
+                                         SaveKey::stockItemList,
+                                         SaveKey::drinkData,
+                                         SaveKey::setSimpleBaseCampList,
+                                         SaveKey::saveGameStatus,
+                                         SaveKey::savePlayerStatus,
+                                         SaveKey::saveBuggyStatus};
 
 void dropCaches() {
   G::ResetStaticData();

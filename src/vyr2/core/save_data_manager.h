@@ -27,6 +27,7 @@ class SaveDataManager : public Component {
   static bool hasSnapshot(DataKind dataKind);
   static std::optional<SaveGameData> snapshotIn(DataKind dataKind);
 
+  static inline Ref<SaveDataManager> instance;
   Ref<Object> autoSaveEffect;
   // Seconds since the last autosave.
   float savingTime = 0;

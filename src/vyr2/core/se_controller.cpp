@@ -1,8 +1,8 @@
 #include "vyr2/core/se_controller.h"
 
+#include "common/single_instance.h"
 #include "common/system_script.h"
 #include "platform/audio/audio_source.h"
-#include "vyr2/core/single_instance.h"
 #include "vyr2/core/sound_table.h"
 #include "vyr2/core/volume_fade.h"
 
@@ -44,18 +44,26 @@ void SEController::update() {
 
 void SEController::serve(Sound request) {
   switch (request) {
-    case Sound::Pickaxe: return audioSource->playOneShot(SoundTable::pickaxeStroke());
+    case Sound::Pickaxe:
+      return audioSource->playOneShot(SoundTable::pickaxeStroke());
     case Sound::Footstep:
       if (!audioSource->isPlaying()) audioSource->playOneShot(clipOf(request));
       return;
-    case Sound::Enemy: return audioSource->playOneShot(SoundTable::enemy(enemyNo));
-    case Sound::Mute: getVolume = std::exchange(SystemScript::seVolume, 0.f); return;
-    case Sound::Restore: SystemScript::seVolume = getVolume; return;
+    case Sound::Enemy:
+      return audioSource->playOneShot(SoundTable::enemy(enemyNo));
+    case Sound::Mute:
+      getVolume = std::exchange(SystemScript::seVolume, 0.f);
+      return;
+    case Sound::Restore:
+      SystemScript::seVolume = getVolume;
+      return;
     case Sound::Opening:
       audioSource->stop();
       return audioSource->playOneShot(SoundTable::opening(openingNo));
-    case Sound::Stop: return audioSource->stop();
-    default: return audioSource->playOneShot(clipOf(request));
+    case Sound::Stop:
+      return audioSource->stop();
+    default:
+      return audioSource->playOneShot(clipOf(request));
   }
 }
 

@@ -45,6 +45,7 @@ enum class Sound {
 // Plays the effects. Callers post a request, and the last of a frame wins. One is kept across loads.
 class SEController : public Component {
  public:
+  static inline Ref<SEController> instance;
   // The pending requests.
   static inline Sound no = Sound::None, subno = Sound::None;
 

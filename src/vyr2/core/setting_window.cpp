@@ -1,7 +1,9 @@
 #include "vyr2/core/setting_window.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
+#include "common/captions.h"
 #include "common/fade.h"
 #include "common/language.h"
 #include "common/links.h"
@@ -22,7 +24,7 @@ void SettingWindow::onEnable() {
   SystemScript::loadVolumes();
   setSliders(SystemScript::musicVolume, SystemScript::seVolume);
   if (titleSceneFlag) {
-    showLanguage();
+    showLanguageOn(*japaneseButton, *englishButton);
   } else {
     GameEndButtonText->text = tr("ゲーム終了", "Game End");
   }
@@ -57,19 +59,12 @@ void SettingWindow::SetVolume() {
 
 void SettingWindow::JapaneseButtonPush() {
   SystemScript::language = SystemScript::Japanese;
-  showLanguage();
+  showLanguageOn(*japaneseButton, *englishButton);
 }
 
 void SettingWindow::EnglishButtonPush() {
   SystemScript::language = SystemScript::English;
-  showLanguage();
-}
-
-void SettingWindow::showLanguage() {
-  japaneseButton->selected = !inEnglish();
-  japaneseButton->title->text = tr("日本語", "Japanese");
-  englishButton->selected = inEnglish();
-  englishButton->title->text = tr("English", "英語");
+  showLanguageOn(*japaneseButton, *englishButton);
 }
 
 void SettingWindow::OpenCreditWindow() {
@@ -86,19 +81,21 @@ void SettingWindow::AppsButtonPush() { Host::openAddress(Links::get().developerP
 
 void SettingWindow::GameEndButtonPush() {
   SEController::SetSE(Sound::Open);
-  dialogWindow->ask(tr("タイトル画面にもどりますか？", "Do you return to the title scene?"), [page = Ref(this)] {
-    SaveDataManager::SaveGame(DataKind::Auto);
-    page->leaveForTitle();
-  });
+  dialogWindow->ask(tr("タイトル画面にもどりますか？", "Do you return to the title scene?"),
+                    [page = Ref(this)] {
+                      SaveDataManager::SaveGame(DataKind::Auto);
+                      page->leaveForTitle();
+                    });
 }
 
 void SettingWindow::DeleteDataButtonPush() {
   SEController::SetSE(Sound::Open);
-  dialogWindow->ask(tr("VYR2のゲームのデータを削除します。\n\nよろしいですか？", "Delete VYR2 data.\n\nAre you OK?"),
-                    [page = Ref(this)] {
-                      page->deleteOnLeaving_ = true;
-                      page->leaveForTitle();
-                    });
+  dialogWindow->ask(
+      tr("VYR2のゲームのデータを削除します。\n\nよろしいですか？", "Delete VYR2 data.\n\nAre you OK?"),
+      [page = Ref(this)] {
+        page->deleteOnLeaving_ = true;
+        page->leaveForTitle();
+      });
 }
 
 void SettingWindow::leaveForTitle() {
@@ -110,7 +107,7 @@ void SettingWindow::leaveForTitle() {
 }
 
 // Only now: a field that ran on after the wipe would find its player dead, and save that.
-void SettingWindow::onSceneChange() {
+void SettingWindow::deleteIfAsked() {
   if (deleteOnLeaving_) SaveDataManager::AllSaveDataResetVYR2();
 }
 

@@ -41,14 +41,15 @@ class SettingWindow : public Component {
 
   void onEnable() override;
   void onDisable() override;
-  void onSceneChange() override;
+  void onSceneChange() override { deleteIfAsked(); }
+  void onQuit() override { deleteIfAsked(); }
 
  private:
   void nudge(Slider& slider, float by);
   void setSliders(float music, float effects);
-  void showLanguage();
   void askToSave(SaveDataManager::DataKind kind, bool overwrite);
   void leaveForTitle();
+  void deleteIfAsked();
 
   bool deleteOnLeaving_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "common/fade.h"
 #include "common/save_data.h"
+#include "common/sliding_button.h"
 #include "platform/motion/animator.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
@@ -14,8 +15,8 @@
 #include "vyr2/core/map_manager.h"
 #include "vyr2/core/save_data_manager.h"
 #include "vyr2/core/save_key.h"
-#include "vyr2/items/item_manager.h"
 #include "vyr2/core/space_ship_scene.h"
+#include "vyr2/items/item_manager.h"
 
 namespace VYR2 {
 
@@ -25,11 +26,8 @@ using G = GameManager;
 
 constexpr int recoveryPerStep = 2;
 
-// The panel's parameters for one side of the screen.
-struct Side {
-  const char *in, *out;
-};
-constexpr Side leftSide{"inflagL", "outflagL"}, rightSide{"inflagR", "outflagR"};
+// The sides of the screen on which the panel can come in.
+constexpr const char *leftSide = "L", *rightSide = "R";
 
 void openWarpMap() {
   if (G::playerIsRiding()) return G::dialog->SetDialog("バギー乗車中はワープできません。", true);
@@ -92,7 +90,7 @@ void ShipController::onContactExit(Object& other) {
 }
 
 bool ShipController::panelIsIn() const {
-  return shipButtonAnimator->getBool(leftSide.in) || shipButtonAnimator->getBool(rightSide.in);
+  return isIn(*shipButtonAnimator, leftSide) || isIn(*shipButtonAnimator, rightSide);
 }
 
 void ShipController::serveWalker() {
@@ -106,7 +104,7 @@ void ShipController::serveRider() {
     welcome(G::targetBuggy->buggyDirection == BuggyDirection::right);
   }
   // On the side that the panel leaves free.
-  Object& popup = shipButtonAnimator->getBool(rightSide.in) ? *sbcPop_left : *sbcPop_right;
+  Object& popup = isIn(*shipButtonAnimator, rightSide) ? *sbcPop_left : *sbcPop_right;
   if (ItemManager::GetItemHaveCount(ItemList::SmallBaseCamp) > 0) popup.setActive(true);
 }
 
@@ -115,17 +113,11 @@ void ShipController::welcome(bool facingRight) {
   G::detoxificationFlag = true;
   buddyButton->setActive(SpaceShipScene::offers(SpaceShipMode::SelectBuddy));
   repairButton->setActive(SpaceShipScene::offers(SpaceShipMode::Repair));
-  const Side& side = facingRight ? leftSide : rightSide;
-  shipButtonAnimator->setBool(side.in, true);
-  shipButtonAnimator->setBool(side.out, false);
+  slideIn(*shipButtonAnimator, facingRight ? leftSide : rightSide);
 }
 
 void ShipController::seeOff() {
-  for (const Side& side : {leftSide, rightSide}) {
-    if (!shipButtonAnimator->getBool(side.in)) continue;
-    shipButtonAnimator->setBool(side.in, false);
-    shipButtonAnimator->setBool(side.out, true);
-  }
+  for (const char* side : {leftSide, rightSide}) slideOut(*shipButtonAnimator, side);
   hideCampPopups();
 }
 
