@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "platform/core/random.h"
+#include "platform/io/files.h"
 #include "platform/scene/scene.h"
 #include "scenes/shell/scenes.h"
 #include "scenes/vyr1/scenes.h"
@@ -8,6 +9,7 @@
 
 void bootApp(HostSetup host, uint64_t seed) {
   Host::setup() = std::move(host);
+  Files::removeAbandonedWrites(Host::dataFolder());
   Random::seed(seed);
   defineShellScenes();
   VYR1::defineScenes();

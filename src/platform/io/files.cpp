@@ -4,13 +4,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "platform/core/host.h"
+#include "platform/io/text.h"
 
 namespace Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* temporaryEnding = ".tmp";
 
 class Descriptor {
  public:
@@ -91,11 +95,20 @@ std::error_code writeAtomically(const fs::path& file, std::string_view content) 
   std::error_code ignored;  // a missing folder shows when the file is created
   fs::create_directories(file.parent_path(), ignored);
   // Named after the process, so that two running copies of the game never share one.
-  const fs::path temporary = file.string() + "." + std::to_string(::getpid()) + ".tmp";
+  const fs::path temporary = file.string() + "." + std::to_string(::getpid()) + temporaryEnding;
   std::error_code error = writeNewFile(temporary, content);
   if (!error) error = replace(file, temporary);
   if (error) fs::remove(temporary, ignored);
   return error;
+}
+
+void removeAbandonedWrites(const fs::path& folder) {
+  std::error_code ignored;
+  for (const fs::path& file : fs::directory_iterator(folder, ignored)) {
+    if (file.extension() != temporaryEnding || !file.stem().has_extension()) continue;
+    const int writer = parseInt(file.stem().extension().string().substr(1)).value_or(0);
+    if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) fs::remove(file, ignored);
+  }
 }
 
 fs::path moveAside(const fs::path& file) {

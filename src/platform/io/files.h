@@ -16,6 +16,9 @@ std::optional<std::string> read(const std::filesystem::path& file);
 // dies, it holds either its old content or the new. Creates the folder if need be.
 [[nodiscard]] std::error_code writeAtomically(const std::filesystem::path& file, std::string_view content);
 
+// Deletes the temporary files of processes that died in the middle of a write.
+void removeAbandonedWrites(const std::filesystem::path& folder);
+
 // Renames the file to a name that no file has yet and gives that name. Throws FatalError if it
 // cannot.
 std::filesystem::path moveAside(const std::filesystem::path& file);

@@ -87,5 +87,6 @@ bool KeyValueFile::save() {
 }
 
 bool KeyValueFile::copySavedTo(const fs::path& copy) const {
+  load(copy);  // moves a damaged one aside
   return writeOrTell(copy, Files::read(path_).value_or(encode({})));
 }
