@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: vyr-stress KIND SIZE [--first TRIAL] [--jobs N]\n"
+    "usage: vyr-stress KIND SIZE [--first TRIAL | --only TRIAL] [--jobs N]\n"
     "  monkey STEPS   random play, from the title and from saves; there must be a way back\n"
     "  kills COUNT    the process is killed; each file must hold its old state or its new\n"
     "  damage COUNT   damaged saves are loaded and played on\n"
@@ -28,8 +28,9 @@ std::optional<Plan> readPlan(const std::vector<std::string_view>& words) {
   if (words.empty() || words.size() % 2 != 0 || !kinds.contains(words[0])) return std::nullopt;
   Plan plan{.size = parseInt(words[1]).value_or(0)};
   for (size_t i = 2; i < words.size(); i += 2) {
-    if (words[i] != "--first" && words[i] != "--jobs") return std::nullopt;
-    (words[i] == "--first" ? plan.first : plan.jobs) = parseInt(words[i + 1]).value_or(-1);
+    plan.onlyOne |= words[i] == "--only";
+    if (words[i] != "--first" && words[i] != "--only" && words[i] != "--jobs") return std::nullopt;
+    (words[i] == "--jobs" ? plan.jobs : plan.first) = parseInt(words[i + 1]).value_or(-1);
   }
   return plan.size > 0 && plan.first >= 0 && plan.jobs > 0 ? std::optional(plan) : std::nullopt;
 }
@@ -62,7 +63,8 @@ int main(int count, char** arguments) {
     parseAllContent();
     plan->folder = newWorkFolder();
     const int failures = kinds.at(arguments[1])(*plan);
-    require(failures == 0, fmt::format("{} trials failed; their data is in {}", failures, plan->folder.string()));
+    require(failures == 0,
+            fmt::format("{} trials failed; their data is in {}", failures, plan->folder.string()));
     fs::remove_all(plan->folder);
     fmt::print("no trial failed\n");
     return 0;

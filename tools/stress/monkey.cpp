@@ -32,7 +32,7 @@ void play(const Trial& trial, int steps) {
 }  // namespace
 
 int stressByMonkey(const Plan& plan) {
-  const int steps = std::min(plan.size, longestRun), runs = (plan.size + steps - 1) / steps;
+  const int steps = std::clamp(plan.size / cycle, 1, longestRun), runs = (plan.size + steps - 1) / steps;
   fmt::print("{} runs of {} steps\n", runs, steps);
   return runTrials(plan, runs, [&](const Trial& trial) { play(trial, steps); });
 }

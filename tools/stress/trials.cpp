@@ -37,9 +37,10 @@ bool conclude(const Trial& trial, int status) {
 
 int runTrials(const Plan& plan, int count, const std::function<void(const Trial&)>& run) {
   std::map<pid_t, Trial> running;
+  const int end = plan.first + (plan.onlyOne ? 1 : count);
   int next = plan.first, failures = 0;
-  while (next < plan.first + count || !running.empty()) {
-    if (next < plan.first + count && std::ssize(running) < plan.jobs) {
+  while (next < end || !running.empty()) {
+    if (next < end && std::ssize(running) < plan.jobs) {
       const Trial trial{next, plan.folder / std::to_string(next)};
       const auto logged = [&] {
         require(std::freopen(logOf(trial).c_str(), "a", stderr), "cannot write the log");

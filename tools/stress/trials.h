@@ -22,6 +22,7 @@ struct Trial {
 struct Plan {
   int size = 0;
   int first = 0;  // the number of the first trial
+  bool onlyOne = false;
   int jobs = 1;
   fs::path folder;  // kept, with the data of the failed trials, if there are any
 };

@@ -17,8 +17,8 @@ namespace {
 
 // The caches fill during these.
 constexpr int warmUpTrips = 4;
-// What lives at the moment of measuring differs a little from trip to trip.
-constexpr int64_t slackKiB = 256;
+// The rasters kept at the moment of measuring differ from trip to trip. One lost scene would be more.
+constexpr int64_t slackKiB = 1536;
 
 int64_t heapKiB() {
 #ifdef __SANITIZE_ADDRESS__
@@ -43,7 +43,8 @@ void tripOfEpisode1(Visitor& game) {
 }
 
 void tripOfEpisode2(Visitor& game) {
-  for (const auto& [button, scene] : {std::pair{"ShipChest", "SpaceShipScene"}, {"BackButtonPush", "Main_VYR2"}}) {
+  for (const auto& [button, scene] :
+       {std::pair{"ShipChest", "SpaceShipScene"}, {"BackButtonPush", "Main_VYR2"}}) {
     game.tap(button);
     game.until(scene);
     game.waitSeconds(1.5f);
@@ -63,7 +64,8 @@ void travel(const Trial& trial, int trips) {
     return heapKiB();
   };
   const int64_t before = heapAfter(warmUpTrips), after = heapAfter(trips);
-  fmt::print("episode {}: {} KiB in use before {} round trips, {} KiB after\n", trial.episode(), before, trips, after);
+  fmt::print("episode {}: {} KiB in use before {} round trips, {} KiB after\n", trial.episode(), before,
+             trips, after);
   require(after <= before + slackKiB, "memory grows");
 }
 
