@@ -85,7 +85,7 @@ void Explorer::answerGameOver() {
 
 void Explorer::waitForControl() {
   for (const int64_t end = Time::step() + longestScene;
-       Scene::name() != "Main_VYR2" || G::gameState != GameState::Main;) {
+       !G::targetPlayer || G::gameState != GameState::Main;) {
     if (Scene::name() == "EndingScene_VYR2") throw EndingBegan{};
     if (Time::step() > end) pilot_.giveUp("control does not come back");
     G::gameState == GameState::GameOver ? answerGameOver() : readOn();
