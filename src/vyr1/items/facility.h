@@ -17,6 +17,9 @@ class characterset : public Component {
 
   Ref<Object> kyoka, kakou, souko;
 
+  // Redraws the panel that is showing, if any, after the item table was changed from elsewhere.
+  static void refreshPanel();
+
   void start() override;
 };
 

@@ -50,6 +50,10 @@ void kakou::choose(const Recipe& chosen, const Object& button) {
   set();
 }
 
+void kakou::refresh() {
+  if (recipe.use > 0) set();
+}
+
 void kakou::set() {
   const itemdata& made = itemlist::of(recipe.id);
   const std::string info = weightLine(made) + "　" + tr("所持　", "Have ") + std::to_string(made.have());

@@ -53,6 +53,7 @@ class kakou : public Component {
   void KAKOU();
   void addBag();
   void addChest() { deliver(0); }
+  void refresh();
 
  private:
   int materialHeld() const { return itemlist::of(recipe.sozaiID).have(); }

@@ -47,12 +47,13 @@ class kyoka : public Component {
   void weponKyoka() { upgrade(); }
   void closePopup();
 
+  void refresh() const;
+
   void start() override { refresh(); }
 
  private:
   const Card& chosenCard() const { return cards[static_cast<size_t>(chosen)]; }
   void choose(Kind kind);
-  void refresh() const;
   void upgrade();
   void openPopup() const;
 

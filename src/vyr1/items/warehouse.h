@@ -11,8 +11,9 @@ class souko : public TransferPanel {
 
   void SOUKO() { transfer(); }
   void AlertCloseBtn() { alertWindow.hide(); }
+  void refresh() { reset(Side::Store); }
 
-  void start() override { reset(Side::Store); }
+  void start() override { refresh(); }
 
  private:
   std::vector<itemdata>& table() override { return itemlist::item; }

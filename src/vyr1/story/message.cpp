@@ -74,6 +74,7 @@ void Message::update() {
 }
 
 void Message::endMessage() {
+  endingKind.reset();
   forgetLines();
   hide();
 }

@@ -24,6 +24,12 @@ constexpr Ruling japaneseRuling{21, 30, 30}, englishRuling{45, 25, 23};
 constexpr float oneLineRecordHeight = 82.4f;
 constexpr float goalRowHeight = 202, goalLineHeight = 52, goalRowInset = 6;
 
+std::string asParagraph(const Lines& lines) {
+  std::string words = fmt::format("{}", fmt::join(lines, tr("", " ")));
+  std::erase(words, '\n');
+  return words;
+}
+
 GoalRow::State stateOf(const goaldata& goal) {
   if (rewardedGoals.has(goal.id)) return GoalRow::State::Rewarded;
   return clearedGoals.has(goal.id) ? GoalRow::State::Cleared : GoalRow::State::Open;
@@ -98,8 +104,7 @@ void tanmatuSelf::kirokuInit() {
   kiroku.clear();
   int index = 0;
   for (const auto& [messageSet, date] : RecordLog::entries()) {
-    const std::string words = fmt::format("{}", fmt::join(MessageList::lines(messageSet), tr("", " ")));
-    kiroku.add<RecordRow>().show(index++, date, words);
+    kiroku.add<RecordRow>().show(index++, date, asParagraph(MessageList::lines(messageSet)));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/sound_players.h"
 #include "platform/ui/button.h"
+#include "vyr1/items/facility.h"
 #include "vyr1/items/inventory.h"
 #include "vyr1/story/goal_banner.h"
 #include "vyr1/story/own_terminal.h"
@@ -76,6 +77,7 @@ void tanmatu::rewardTaken() {
   setSE::SE(setSE::Open);
   rewardedGoals.add(goalid);
   selfwindow->goalInit();
+  characterset::refreshPanel();
   rewardWindow->setActive(false);
   rewardwindowflag = false;
 }

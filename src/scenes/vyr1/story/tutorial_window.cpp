@@ -39,18 +39,25 @@ struct PageView {
 
 void addBanner(Tutorial& tutorial, Object& hud) {
   const auto banner = ui::button(hud, openButton,
-                                 {.at = {82, 184},
-                                  .size = {372, 60},
+                                 {.at = {82, 276},
+                                  .size = {344, 68},
                                   .text = " ",
                                   .icon = "ui/hud_glyphs#book",
                                   .fontSize = inEnglish() ? 17.f : 19.f});
+  ui::label(banner->object(), {.at = {18, 14},
+                               .text = tr("チュートリアル", "Tutorial"),
+                               .fontSize = 16,
+                               .color = ui::pink,
+                               .name = "Heading"});
+  banner->title->object().localPosition.y = -10;
+  banner->title->object().size.y = 28;
   tutorial.alert_text = banner->title;
   tutorial.alert = banner->object().add<Animator>("vyr2/hud/tutorial_popup");
   banner->object().setActive(false);
 }
 
 void addPassingTitle(Tutorial& tutorial, Object& hud) {
-  Object& strip = ui::banner(hud, "AlertText", {{0, 76}, {1138, 112}});
+  Object& strip = ui::banner(hud, "AlertText", {{0, 140}, {1138, 112}});
   strip.tint.a = 0;
   tutorial.AlertText = strip;
   ui::label(strip, {.at = {0, 34},
@@ -63,12 +70,13 @@ void addPassingTitle(Tutorial& tutorial, Object& hud) {
 }
 
 void addFloatingButton(Tutorial& tutorial, Object& player) {
-  constexpr float height = -0.7f;
+  // Over the road arrows and under the ship's buttons, so that it keeps a tap from neither.
+  constexpr float height = 0.6f;
+  constexpr int order = Sorting::foreground + 1;
   Object& floater = Scene::create("Tutorialbtn", {player.x(), height});
   floater.add<TutorialBtn>()->character = player;
   Object& button =
-      ui::tapArea(ui::worldCanvas(floater, "Canvas", {}, Sorting::signs), openButton, {{}, {76, 76}})
-          ->object();
+      ui::tapArea(ui::worldCanvas(floater, "Canvas", {}, order), openButton, {{}, {76, 76}})->object();
   ui::image(button, "Bubble", "ui/hint_bubble", {{}, {84, 84}});
   floater.setActive(false);
   tutorial.Tutorialbtn = floater;

@@ -1,0 +1,107 @@
+#include "vyr1/story/tutorial.h"
+
+#include "common/system_script.h"
+#include "platform/ui/label.h"
+#include "story_game.h"
+#include "vyr1/items/facility.h"
+#include "vyr1/items/story_calls.h"
+
+namespace VYR1 {
+namespace {
+
+using Numbers = std::vector<int>;
+
+constexpr int nothing = -1;
+
+void haveSeen(const Numbers& pages) { SaveData::SetList(keyOf(KEY::tutorialVisible), pages); }
+int pageOnOffer() { return Tutorial::instance->Tutorialbtn->activeSelf() ? Tutorial::tutorialnum : nothing; }
+
+TEST(Vyr1Tutorials, ANewGameIsLedFromPageToPageOnceTheFirstMessageHasEnded) {
+  StoryGame game({STORYKEY::openingAfter});
+  haveSeen({});
+  game.loadScene(baseScene);
+  ASSERT_TRUE(game.awaitMessage());
+  EXPECT_EQ(pageOnOffer(), nothing);
+  game.read();
+  for (int page = 0; page < 4; ++page) {
+    game.wait(40);
+    game.tap("btn_tutorial", page % 2);
+    EXPECT_FALSE(playerInControl());
+    game.tapWhenShown("closeTutorial");
+  }
+  game.wait(40);
+  EXPECT_EQ(seenTutorials.all(), (Numbers{4, 5, 8, 12}));
+  EXPECT_FALSE(game.control("btn_tutorial"));
+  EXPECT_TRUE(playerInControl());
+}
+
+TEST(Vyr1Tutorials, EachPlaceOffersItsOwnPage) {
+  StoryGame game;
+  const struct {
+    const char* scene;
+    Numbers seen;
+    int offered;
+  } cases[] = {
+      {"main2", {}, 4},     {"main2", {4}, 5},   {"main2", {4, 5}, 12},        {"main_a1", {}, 0},
+      {"main_b1", {0}, 12}, {"main_c1", {0}, 1}, {"main_c1", {0, 1}, nothing}, {"main_b2", {}, 1},
+      {"main_d1", {0}, 1},  {"main_d2", {}, 8},  {"main_a3", {}, 12},          {"main_a3", {12}, nothing}};
+  for (const auto& [scene, seen, offered] : cases) {
+    haveSeen(seen);
+    game.standIn(scene, -5);
+    EXPECT_EQ(pageOnOffer(), offered) << scene;
+  }
+}
+
+TEST(Vyr1Tutorials, TheSnowWaitsForItsMessage) {
+  StoryGame game({STORYKEY::firstColdArea});
+  haveSeen({});
+  game.standIn("main_d1", 40);
+  EXPECT_EQ(pageOnOffer(), nothing);
+  game.read();
+  game.wait(20);
+  EXPECT_EQ(pageOnOffer(), TutorialPage::gathering);
+}
+
+TEST(Vyr1Tutorials, TheRadarsPageIsReachedByItsBannerAlone) {
+  StoryGame game;
+  haveSeen({12});
+  game.standIn("main_a4", 40);
+  alertToTutorial(ItemTutorial::Radar);
+  game.wait(30);
+  EXPECT_EQ(pageOnOffer(), nothing);
+  game.tap("btn_tutorial");
+  EXPECT_TRUE(Tutorial::checkVisible(TutorialPage::radar));
+}
+
+TEST(Vyr1Tutorials, TheShipShowsItsPageOnceAndItsButtonsTurnIt) {
+  StoryGame game;
+  haveSeen({});
+  characterset::mode = characterset::Mode::Upgrade;
+  game.loadScene(characterset::sceneName);
+  game.tapWhenShown("nextPage");
+  EXPECT_TRUE(game.shows("Upgrade method (weapon)"));
+  game.tap("previousPage");
+  game.tap("closeTutorial");
+  EXPECT_EQ(seenTutorials.all(), (Numbers{2, 10}));
+  game.loadScene(characterset::sceneName);
+  game.wait(10);
+  EXPECT_FALSE(game.control("closeTutorial"));
+}
+
+TEST(Vyr1Tutorials, EveryPageCanBeShownAndFitsInBothLanguages) {
+  StoryGame game;
+  game.standIn(baseScene, 9);
+  for (const int language : {SystemScript::Japanese, SystemScript::English}) {
+    SystemScript::language = language;
+    for (int page = 0; page <= 12; ++page) {
+      Tutorial::instance->Tutorialshow(page);
+      game.wait(1);
+      const Label& body = *Tutorial::instance->window->findChild("Text (1)")->get<Label>();
+      EXPECT_FALSE(body.overflows()) << page;
+      EXPECT_EQ(body.text.empty(), page == TutorialPage::rewards && inEnglish()) << page;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace VYR1
