@@ -13,13 +13,14 @@ namespace {
 
 constexpr const char* usage =
     "usage: vyr-playthrough vyr1 ENDING(1-3) | vyr2 ENDING(1-6)  --data-dir DIR [--seed N] [--locale en|ja] "
-    "[--shots DIR]\n";
+    "[--shots DIR] [--quit-in SCENE]\n";
 
 struct Run {
   bool second = false;
   int ending = 0;
   HarnessOptions options;
   std::filesystem::path shots;
+  std::string lastScene;
 };
 
 std::optional<Run> readRun(const std::vector<std::string_view>& words) {
@@ -32,6 +33,8 @@ std::optional<Run> readRun(const std::vector<std::string_view>& words) {
       run.options.dataFolder = value;
     } else if (option == "--shots") {
       run.shots = value;
+    } else if (option == "--quit-in") {
+      run.lastScene = value;
     } else if (option == "--seed" && parseInt(value)) {
       run.options.seed = *parseInt(value);
     } else if (option == "--locale" && (value == "en" || value == "ja")) {
@@ -54,6 +57,20 @@ bool recorded(const Run& run) {
   return std::ranges::count(endings, run.ending) > 0;
 }
 
+// Gives the last line of the report.
+std::string play(Pilot& pilot, const Run& run) {
+  try {
+    (run.second ? VYR2::playToEnding : VYR1::playToEnding)(pilot, run.ending);
+  } catch (const Pilot::LastSceneReached&) {
+    pilot.quit();
+    return "quit in " + run.lastScene;
+  }
+  pilot.quit();
+  if (!run.lastScene.empty()) throw FatalError(fmt::format("\"{}\" has not come", run.lastScene));
+  if (!recorded(run)) throw FatalError(fmt::format("ending {} has not been recorded", run.ending));
+  return fmt::format("ending {} is recorded", run.ending);
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -64,10 +81,8 @@ int main(int count, char** arguments) {
   }
   return reportingFaults([&] {
     Pilot pilot(run->options, run->shots);
-    (run->second ? VYR2::playToEnding : VYR1::playToEnding)(pilot, run->ending);
-    pilot.quit();
-    if (!recorded(*run)) throw FatalError(fmt::format("ending {} has not been recorded", run->ending));
-    pilot.report(fmt::format("ending {} is recorded", run->ending));
+    pilot.lastScene = run->lastScene;
+    pilot.report(play(pilot, *run));
     return 0;
   });
 }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int patience = 10 * Time::stepsPerSecond;
 constexpr int stepsBetweenLooks = 12;
+constexpr int stepsBeforeQuitting = 5 * Time::stepsPerSecond;
 constexpr double longestRun = 12 * 60 * 60;
 
 }  // namespace
@@ -21,6 +22,7 @@ Pilot::Pilot(HarnessOptions options, std::filesystem::path shots)
   if (!shots_.empty()) std::filesystem::create_directories(shots_);
   afterEachStep = [this] {
     if (Time::seconds() > longestRun) giveUp("the run does not end");
+    if (Scene::name() == lastScene && ++stepsInLastScene_ == stepsBeforeQuitting) throw LastSceneReached{};
     if (!shots_.empty() && Time::step() % stepsBetweenLooks == 0) watchView();
   };
 }

@@ -41,6 +41,9 @@ class Pilot : private Harness {
   std::function<std::string()> whereabouts;
   // Closes whatever may have come up by itself in front of a control that is waited for.
   std::function<void()> clearTheWay;
+  // If set, the run is cut short a few seconds into that scene, by throwing `LastSceneReached`.
+  std::string lastScene;
+  struct LastSceneReached {};
 
  private:
   void watchView();
@@ -48,5 +51,5 @@ class Pilot : private Harness {
   std::filesystem::path shots_;
   std::string view_;
   std::set<std::string> seen_;
-  int shotCount_ = 0;
+  int shotCount_ = 0, stepsInLastScene_ = 0;
 };
