@@ -18,8 +18,8 @@ void buildNotice(Object& canvas, Title title) {
   notice.setActive(false);
   title->vyr2InfoWindow = notice;
   title->vyr2InfoText = {
-      ui::label(notice, {.at = {34, 16}, .size = {216, 30}, .fontSize = 19, .color = ui::pink, .bold = true}),
-      ui::label(notice, {.at = {34, -16}, .size = {216, 30}, .fontSize = 19})};
+      ui::label(notice, {.at = {37, 16}, .size = {210, 30}, .fontSize = 18, .color = ui::pink, .bold = true}),
+      ui::label(notice, {.at = {37, -16}, .size = {210, 30}, .fontSize = 18})};
   title->vyr2InfoText[1]->object().add<textfade>();
   ui::closeButton(notice, "CloseVYR2InfoWindow", bind(title, &TitleScene::CloseVYR2InfoWindow))
       ->object()

@@ -18,7 +18,10 @@
 #include "vyr2/core/save_key.h"
 #include "vyr2/items/item_manager.h"
 #include "vyr2/items/simple_base_camp_window.h"
+#include "vyr2/story/device_controller.h"
 #include "vyr2/story/event_manager.h"
+#include "vyr2/story/tutorial_manager.h"
+#include "vyr2/story/tutorial_window.h"
 
 namespace VYR2 {
 
@@ -42,6 +45,15 @@ void setContinues(int count) {
   SaveData::SetInt(SaveKey::continueCount, count);
 }
 
+// A blow that was under way can land after any of them has opened.
+void closeWindows() {
+  G::menu->CloseGameOver();
+  G::mapManager->CloseGameOver();
+  G::device->CloseGameOver();
+  G::tutorial->window->object().setActive(false);
+  G::dialog->object().setActive(false);
+}
+
 bool inCollapsingRuin() {
   const bool underground = G::area == AreaList::UnderGroundBossArea ||
                            (G::area >= AreaList::UnderGroundArea1 && G::area <= AreaList::UnderGroundArea3);
@@ -54,9 +66,7 @@ bool inCollapsingRuin() {
 void GameOverManager::GameOver() {
   if (backImage->activeSelf() || G::gameState == GameState::Ending) return;
   SEController::SetSE(Sound::GameOver);
-  G::menu->CloseGameOver();
-  G::mapManager->CloseGameOver();
-  G::dialog->object().setActive(false);
+  closeWindows();
   G::gameState = GameState::GameOver;
   SaveData::SetInt(SaveKey::deadCount, ++G::deadCount);
   SaveData::Save();

@@ -93,6 +93,9 @@ class MapManager : public Component {
   void ZoomIn();
   void ZoomOut();
   void SetZoom();
+  // The corners of what the map camera sees.
+  Vec2 getScreenBottomLeft() const;
+  Vec2 getScreenTopRight() const;
   void ClosePopup();
   void CloseWarpPopup();
 

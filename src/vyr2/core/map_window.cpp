@@ -68,6 +68,10 @@ void MapManager::SetZoom() {
   if (MapTexture::showsAll(*mapCamera)) mapCamera->object().setPosition({centre, cameraDepth});
 }
 
+Vec2 MapManager::getScreenBottomLeft() const { return mapCamera->view().min(); }
+
+Vec2 MapManager::getScreenTopRight() const { return mapCamera->view().max(); }
+
 // Popups are widgets, so that they keep their size at every zoom.
 void MapManager::showPopup(Object& popup, Vec2 onMap) {
   popupPoint = onMap;

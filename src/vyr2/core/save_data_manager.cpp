@@ -1,5 +1,6 @@
 #include "vyr2/core/save_data_manager.h"
 
+#include "common/debug.h"
 #include "common/save_data.h"
 #include "common/single_instance.h"
 #include "platform/core/clock.h"
@@ -122,7 +123,10 @@ void SaveDataManager::SaveGame(DataKind dataKind) {
 void SaveDataManager::LoadGame(DataKind dataKind) {
   const DataKind kind = std::min(dataKind, DataKind::Data3);
   const std::optional<SaveGameData> data = snapshotIn(kind);
-  if (!data) return ResetData();
+  if (!data) {
+    Debug::Log("データなし");
+    return ResetData();
+  }
   slotOf(kind).loadSpawns();
   data->writeLiveKeys();
   SaveData::Save();

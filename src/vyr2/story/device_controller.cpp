@@ -97,6 +97,12 @@ void DeviceController::CloseRecordTextButton() {
   });
 }
 
+void DeviceController::CloseGameOver() {
+  sliding_.stop();
+  backWindow->size.y = 0;
+  for (const Ref<Object>& part : {deviceData, recordData, deviceWindow}) part->setActive(false);
+}
+
 void DeviceController::switchTo(Mode tab) {
   if (mode == tab) return;
   SEController::SetSE(Sound::Page);

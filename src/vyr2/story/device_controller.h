@@ -52,6 +52,8 @@ class DeviceController : public Component {
 
   void CloseButton();
   void CloseRecordTextButton();
+  // At once, silently, and leaving the game state alone.
+  void CloseGameOver();
   void SetRecord() { switchTo(Mode::Record); }
   void SetGoal() { switchTo(Mode::Goal); }
   void SetTutorial() { switchTo(Mode::Tutorial); }

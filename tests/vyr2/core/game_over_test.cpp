@@ -2,6 +2,8 @@
 #include "vyr2/core/game_over_manager.h"
 #include "vyr2/field_game.h"
 #include "vyr2/items/item_manager.h"
+#include "vyr2/story/device_controller.h"
+#include "vyr2/story/tutorial_manager.h"
 
 namespace VYR2 {
 namespace {
@@ -73,6 +75,21 @@ TEST(GameOver, TheCollapsingRuinThrowsThePlayerOut) {
   EXPECT_EQ(G::life, 90);
   EXPECT_EQ(G::continueCount, 5);
   EXPECT_FALSE(game.shows("GAME OVER"));
+}
+
+TEST(GameOver, ClosesTheDeviceOrATutorial) {
+  FieldGame game(AreaList::NormalArea1);
+  const auto dieAndContinue = [&] {
+    game.wait(40);
+    die(game);
+    game.tap("ContinueButtonPush");
+    game.tap("ContinueYesButtonPush");
+    return game.control("MenuButtonTap").has_value();
+  };
+  G::device->StartUpDevice();
+  EXPECT_TRUE(dieAndContinue());
+  G::tutorial->OpenFromDevice(TutorialKind::Tutorial1);
+  EXPECT_TRUE(dieAndContinue());
 }
 
 TEST(GameOver, RunsOnceClosesWhatIsOpenAndLeavesAnEndingAlone) {
