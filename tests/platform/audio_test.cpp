@@ -28,13 +28,15 @@ Frames decoded(const std::string& name) {
 Frames listen(Mixer& mixer, size_t count) {
   constexpr size_t block = 1000;
   Frames frames(count);
-  for (size_t at = 0; at < count; at += block) mixer.mix(std::span(frames).subspan(at, std::min(block, count - at)));
+  for (size_t at = 0; at < count; at += block)
+    mixer.mix(std::span(frames).subspan(at, std::min(block, count - at)));
   return frames;
 }
 
 float peak(const Frames& frames) {
   float highest = 0;
-  for (const AudioFrame& frame : frames) highest = std::max({highest, std::abs(frame.left), std::abs(frame.right)});
+  for (const AudioFrame& frame : frames)
+    highest = std::max({highest, std::abs(frame.left), std::abs(frame.right)});
   return highest;
 }
 
@@ -91,7 +93,7 @@ TEST(AudioDevice, WithoutHardwareSourcesStillPlay) {
 
 TEST(Mixer, ALoopComesRoundWithoutLosingAFrame) {
   Mixer mixer;
-  for (const char* name : {"music/ship", "sounds/buggy"}) {  // one streamed, one preloaded
+  for (const char* name : {"music/ship", "sounds/buggy"}) {  // one streamed, one kept
     const Frames clip = decoded(name);
     AudioSource source;
     startLoop(source, name);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "platform/audio/audio_clip.h"
+#include "platform/core/clock.h"
 #include "platform/core/host.h"
 
 namespace {
+
+constexpr int64_t longestKeptSteps = 2 * Time::stepsPerSecond;
 
 Mixer* currentMixer = nullptr;
 
@@ -26,24 +29,15 @@ float limit(float sample) {
 
 }  // namespace
 
-Mixer::Mixer() {
-  std::error_code missingFolder;  // reported with the name of the first clip that is asked for
-  for (const auto& entry : std::filesystem::directory_iterator(Host::soundFolder() / "sounds", missingFolder)) {
-    if (entry.path().extension() == ".ogg") effects_[entry.path()] = decode(entry.path());
-  }
-  currentMixer = this;
-}
+Mixer::Mixer() { currentMixer = this; }
 
 Mixer::~Mixer() { currentMixer = nullptr; }
 
 Mixer* Mixer::current() { return currentMixer; }
 
 void Mixer::play(const AudioClip& clip, bool loop, std::shared_ptr<VoiceControl> control) {
-  const auto effect = effects_.find(clip.file);
-  Voice voice = effect != effects_.end() ? Voice(effect->second, loop, std::move(control))
-                                         : Voice(VorbisFile(clip.file), loop, std::move(control));
-  const std::scoped_lock lock(newVoicesMutex_);
-  newVoices_.push_back(std::move(voice));
+  const std::scoped_lock lock(requestsMutex_);
+  requests_.push_back({clip, loop, std::move(control)});
 }
 
 void Mixer::mix(std::span<AudioFrame> frames) {
@@ -55,8 +49,23 @@ void Mixer::mix(std::span<AudioFrame> frames) {
   for (AudioFrame& frame : frames) frame = {limit(frame.left), limit(frame.right)};
 }
 
+Voice Mixer::voiceFor(const Request& request) {
+  const auto& [clip, loop, control] = request;
+  if (clip.steps > longestKeptSteps) return {VorbisFile(clip.file), loop, control};
+  std::vector<AudioFrame>& samples = shortClips_[clip.file];
+  if (samples.empty()) samples = decode(clip.file);
+  return {samples, loop, control};
+}
+
 void Mixer::admitNewVoices() {
-  const std::scoped_lock lock(newVoicesMutex_);
-  std::ranges::move(newVoices_, std::back_inserter(voices_));
-  newVoices_.clear();
+  std::unique_lock lock(requestsMutex_);
+  const std::vector<Request> requests = std::exchange(requests_, {});
+  lock.unlock();
+  for (const Request& request : requests) {
+    try {
+      voices_.push_back(voiceFor(request));
+    } catch (const FatalError& vanished) {
+      Host::warn(vanished.what());
+    }
+  }
 }

@@ -23,7 +23,9 @@ Voice::Voice(std::span<const AudioFrame> samples, bool loop, std::shared_ptr<Voi
 }
 
 Voice::Voice(VorbisFile stream, bool loop, std::shared_ptr<VoiceControl> control)
-    : stream_(std::move(stream)), loop_(loop), control_(std::move(control)), gain_(0.f) {}
+    : stream_(std::move(stream)), loop_(loop), control_(std::move(control)) {
+  if (loop) gain_ = 0.f;
+}
 
 void Voice::addTo(std::span<AudioFrame> mix, std::span<AudioFrame> scratch) {
   const bool held = control_->paused || control_->stopped;

@@ -83,6 +83,9 @@ void Particles::reportEntries() {
 void Particles::draw(Painter& painter, const DrawState& state) const {
   if (!settings.picture) return;
   const Affine fromWorld = object().toWorld().inverse();
+  // A cloud or a streak gains nothing from fine placing, and is far cheaper without.
+  constexpr float largestSpeck = 64;
+  const auto paint = settings.picture.size().x <= largestSpeck ? &Painter::moving : &Painter::picture;
   const Affine centring{1, 0, 0, 1, -settings.picture.origin()};
   for (const Particle& p : particles_) {
     const float age = time_ - p.born, share = age / p.life;
@@ -93,7 +96,7 @@ void Particles::draw(Painter& painter, const DrawState& state) const {
     const float angle = (p.rotation + p.spin * age) * pi / 180;
     const float sin = scale * std::sin(angle), cos = scale * std::cos(angle);
     const Affine place{cos, sin, sin, -cos, placeOf(p, fromWorld)};
-    painter.picture(settings.picture, state.transform * place * centring,
-                    state.color * color * settings.color * Color{1, 1, 1, fade}, 0);
+    (painter.*paint)(settings.picture, state.transform * place * centring,
+                     state.color * color * settings.color * Color{1, 1, 1, fade}, 0);
   }
 }

@@ -11,6 +11,10 @@ class Painter {
 
   // From the drawing's pixels, with y down.
   virtual void picture(const Picture& picture, const Affine& place, Color color, float flash) = 0;
+  // The same for something that drifts or sways: it is placed more finely than by whole pixels.
+  virtual void moving(const Picture& picture, const Affine& place, Color color, float flash) = 0;
+  // The same, repeated sideways without end.
+  virtual void tiled(const Picture& picture, const Affine& place, Color color) = 0;
   // A nine-sliced drawing stretched to `size`; from pixels of that size, with y down.
   virtual void sliced(const Picture& picture, Vec2 size, const Affine& place, Color color) = 0;
   // From the block's pixels, with y down.

@@ -16,16 +16,6 @@ DrawState stateOf(const Object& part, const Object& figure, const DrawState& fig
   return stateOf(*part.parent(), figure, figureState).entering(part);
 }
 
-void drawTiled(Painter& painter, const Picture& picture, Affine place, Color color) {
-  const Rect clip = painter.clip(), tile = place(picture.data().frame);
-  if (!(tile.w >= 1) || !(std::abs(tile.x) < 1e7f)) return;
-  const float shift = tile.w * std::floor((clip.x - tile.x) / tile.w);
-  place.offset.x += shift;
-  for (float left = tile.x + shift; left < clip.max().x; left += tile.w, place.offset.x += tile.w) {
-    painter.picture(picture, place, color, 0);
-  }
-}
-
 }  // namespace
 
 Sprite::Sprite(Picture picture, int sortingOrder) : picture(picture) { this->sortingOrder = sortingOrder; }
@@ -60,7 +50,7 @@ void Sprite::drawParts(Painter& painter, const DrawState& state) const {
   for (const RigPart& part : parts_) {
     if (!part.object) continue;
     const DrawState own = stateOf(*part.object, object(), state);
-    painter.picture(part.picture, own.transform * fromPixels(part.picture.origin()), own.color, own.flash);
+    painter.moving(part.picture, own.transform * fromPixels(part.picture.origin()), own.color, own.flash);
   }
 }
 
@@ -80,6 +70,6 @@ void Sprite::draw(Painter& painter, const DrawState& inherited) const {
     place =
         place * Affine{pixelSize.x / frame.w, 0, 0, pixelSize.y / frame.h} * Affine{1, 0, 0, 1, -frame.min()};
   }
-  if (tiled) return drawTiled(painter, picture, place, state.color);
+  if (tiled) return painter.tiled(picture, place, state.color);
   painter.picture(picture, place, state.color, state.flash);
 }

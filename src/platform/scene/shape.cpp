@@ -43,6 +43,7 @@ void sortEntries() {
 std::vector<Contact> findOverlaps() {
   sortEntries();
   std::vector<Contact> found;
+  found.reserve(touching.size());
   for (auto a = entries.begin(); a != entries.end(); ++a) {
     for (auto b = a + 1; b != entries.end() && b->box.x <= a->box.max().x; ++b) {
       if (!a->box.overlaps(b->box) || !a->shape->contacts || !b->shape->contacts) continue;
@@ -51,7 +52,7 @@ std::vector<Contact> findOverlaps() {
       found.push_back({{first->id, second->id}, first->shape, second->shape});
     }
   }
-  std::ranges::sort(found, {}, &Contact::ids);
+  if (!std::ranges::is_sorted(found, {}, &Contact::ids)) std::ranges::sort(found, {}, &Contact::ids);
   return found;
 }
 
@@ -92,8 +93,9 @@ std::vector<Ref<Shape>> Contacts::shapesAt(Vec2 world) {
 
 void Contacts::step() {
   std::vector<Contact> before = std::exchange(touching, findOverlaps());
-  std::erase_if(before, [](const Contact& old) {
-    const auto now = std::ranges::lower_bound(touching, old.ids, {}, &Contact::ids);
+  auto now = touching.begin();
+  std::erase_if(before, [&](const Contact& old) {
+    while (now != touching.end() && now->ids < old.ids) ++now;
     const bool goesOn = now != touching.end() && now->ids == old.ids;
     if (goesOn) now->entered = true;
     return goesOn;

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/core/host.h"
+#include "platform/render/software_output.h"
+#include "platform/sdl/surface.h"
 
 namespace {
 
@@ -27,55 +29,38 @@ TTF_Font* measuringFont() {
 }
 
 // White, as tall as the font's line. Null for one that draws nothing.
-const SDL_Surface* glyphPicture(char32_t character, int size) {
+const SharedRaster& glyphPicture(char32_t character, int size) {
   static TTF_Font* const font = open(size);
-  static std::map<std::pair<char32_t, int>, Surface> glyphs;
+  static std::map<std::pair<char32_t, int>, SharedRaster> glyphs;
   static int currentSize = size;
   if (glyphs.size() > mostGlyphsKept) glyphs.clear();
   const auto [entry, isNew] = glyphs.try_emplace({character, size});
   if (isNew && character > ' ') {
     if (std::exchange(currentSize, size) != size) TTF_SetFontSize(font, size);
-    entry->second.reset(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
+    const Surface drawn(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
+    if (drawn) entry->second = rasterOf(*drawn);
   }
-  return entry->second.get();
+  return entry->second;
 }
 
-Uint32 over(Uint32 below, Color color, float coverage) {
-  const float kept = static_cast<float>(below >> 24) / 255 * (1 - coverage), alpha = coverage + kept;
-  const auto channel = [&](int shift, float own) {
-    const float value = (own * 255 * coverage + static_cast<float>(below >> shift & 255) * kept) / alpha;
-    return static_cast<Uint32>(std::clamp(value + 0.5f, 0.f, 255.f)) << shift;
-  };
-  return static_cast<Uint32>(alpha * 255 + 0.5f) << 24 | channel(16, color.r) | channel(8, color.g) |
-         channel(0, color.b);
+void stamp(Output& target, const SharedRaster& glyph, Vec2 at, Color color) {
+  const Vec2 corner{std::round(at.x), std::round(at.y) - static_cast<float>(glyph->whole().h / 2)};
+  target.draw(glyph, {1, 0, 0, 1, corner}, target.box(), color);
 }
 
-void stamp(SDL_Surface& target, const SDL_Surface& glyph, Vec2 at, Color color, float strength) {
-  const int left = static_cast<int>(std::lround(at.x)),
-            top = static_cast<int>(std::lround(at.y)) - glyph.h / 2;
-  for (int y = std::max(0, -top); y < std::min(glyph.h, target.h - top); ++y) {
-    const auto from = rowOf(glyph, y), to = rowOf(target, top + y);
-    for (int x = std::max(0, -left); x < std::min(glyph.w, target.w - left); ++x) {
-      if (from[x] >> 24)
-        to[left + x] = over(to[left + x], color, static_cast<float>(from[x] >> 24) / 255 * strength);
-    }
-  }
-}
-
-void stampAll(SDL_Surface& target, const TextBlock& block, float scale, Vec2 shift,
-              std::optional<Color> color) {
+void stampAll(Output& target, const TextBlock& block, float scale, Vec2 shift, std::optional<Color> color) {
   const float size = block.style.fontSize * scale;
   // Bold is the glyph drawn again a little to the right.
   const float widening = block.style.bold ? size / 28 : 0;
   for (const TextBlock::Glyph& glyph : block.glyphs) {
-    const SDL_Surface* picture =
+    const SharedRaster& picture =
         glyphPicture(glyph.character, std::max(1, static_cast<int>(std::lround(size))));
     if (!picture) continue;
     const Vec2 at = (glyph.at + shift + Vec2{textMargin, textMargin}) * scale;
     const Color own = color.value_or(glyph.color.value_or(block.color));
-    stamp(target, *picture, at, own, 1);
+    stamp(target, picture, at, own.withAlpha(1));
     for (float x = 0; x < widening; ++x)
-      stamp(target, *picture, at + Vec2{x + 1, 0}, own, std::min(1.f, widening - x));
+      stamp(target, picture, at + Vec2{x + 1, 0}, own.withAlpha(widening - x));
   }
 }
 
@@ -91,13 +76,16 @@ float Font::advance(char32_t character, float fontSize) {
   return static_cast<float>(entry->second) * fontSize / measuringSize;
 }
 
-Surface rasteriseText(const TextBlock& block, float scale) {
+SharedRaster rasteriseText(const TextBlock& block, float scale) {
   const Vec2 size = (block.size + Vec2{2, 2} * textMargin) * scale;
-  Surface surface = blankSurface(static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y)));
+  const int width = static_cast<int>(std::ceil(size.x)), height = static_cast<int>(std::ceil(size.y));
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  const Bitmap sheet{pixels.data(), width, height, width};
+  SoftwareOutput output(sheet);
   if (block.style.shadow) {
     for (const Vec2 shift : {Vec2{-1, 0}, {1, 0}, {0, -1}, {0, 2}, {1, 2}})
-      stampAll(*surface, block, scale, shift, ink);
+      stampAll(output, block, scale, shift, ink);
   }
-  stampAll(*surface, block, scale, {}, std::nullopt);
-  return surface;
+  stampAll(output, block, scale, {}, std::nullopt);
+  return std::make_shared<Raster>(sheet);
 }

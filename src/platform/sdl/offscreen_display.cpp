@@ -3,12 +3,14 @@
 #include <SDL_image.h>
 
 #include "platform/core/host.h"
-#include "platform/sdl/sdl_painter.h"
+#include "platform/render/software_output.h"
+#include "platform/sdl/screen_painter.h"
+#include "platform/sdl/surface.h"
 
 struct OffscreenDisplay::Parts {
   Surface surface;
-  Sdl<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
-  SdlPainter painter{renderer.get()};
+  SoftwareOutput output{bitmapOf(*surface)};
+  ScreenPainter painter{};
 };
 
 OffscreenDisplay::OffscreenDisplay(int width, int height) {
@@ -19,7 +21,7 @@ OffscreenDisplay::OffscreenDisplay(int width, int height) {
 
 OffscreenDisplay::~OffscreenDisplay() = default;
 
-void OffscreenDisplay::draw() { parts_->painter.drawFrame(); }
+void OffscreenDisplay::draw() { parts_->painter.drawFrame(parts_->output); }
 
 void OffscreenDisplay::save(const std::filesystem::path& file) const {
   if (IMG_SavePNG(parts_->surface.get(), file.c_str()) != 0)

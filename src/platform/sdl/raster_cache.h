@@ -2,56 +2,61 @@
 
 #include <map>
 
-#include "platform/sdl/surface.h"
+#include "platform/render/picture.h"
+#include "platform/render/raster_workers.h"
 
 struct TextBlock;
 
-// A drawing in device pixels, without its transparent margins.
-struct Raster {
-  // Rows of a big raster that can be drawn alike, so that clear ones are skipped and solid ones copied.
-  struct Band {
-    SDL_Rect area;  // within the texture
-    bool opaque;
-  };
-
-  Sdl<SDL_Texture> texture;  // null if it is wholly transparent
-  Vec2 wholeSize;            // with the margins
-  SDL_Rect kept{};           // the texture's place within the whole
-  std::vector<Band> bands;
-  int64_t lastUsed = 0;
-};
-
-// Rasterises on demand, and lets go of what has not been drawn for a while.
+// Has pictures rasterised at the sizes that they are drawn in, and keeps those drawn last.
 class RasterCache {
  public:
-  explicit RasterCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  struct Entry {
+    PromisedRaster raster;
+    Vec2 size;  // with the transparent margins
+    int64_t ordered = 0, lastUsed = 0;
+    bool fetched = false;
+    SharedRaster white;
+  };
 
-  // Close to `size` at once, and of exactly that size once it has been asked for in several frames running.
-  const Raster& picture(const Picture& picture, Vec2 size, bool white);
-  // For what is not in view yet: keeps it, and makes it if this frame has time to spare.
-  void prepare(const Picture& picture, Vec2 size);
-  const Raster& sliced(const Picture& picture, Vec2 size, float scale);
-  const Raster& text(const TextBlock& block, float scale);
+  // A picture, or one nine-sliced to `slicedTo` of its own pixels.
+  struct Subject {
+    const PictureData* picture;
+    std::pair<float, float> slicedTo;
 
-  void endFrame();
+    auto operator<=>(const Subject&) const = default;
+  };
+
+  enum class Need {
+    Soon,   // it is not in view yet
+    Rough,  // about that size will do
+    Exact,  // about that size at once, and exactly that size if it stays the same for a few frames
+  };
+
+  // Entries last until `endFrame`.
+  Entry& picture(const Subject& subject, Vec2 size, Need need);
+  Entry& text(const TextBlock& block, float scale);
+  // Both wait for the raster if need be.
+  const SharedRaster& fetch(Entry& entry);
+  const SharedRaster& fetchWhite(Entry& entry);
+
+  // For when nobody can see the wait.
+  void catchUp() { workers_.help(); }
+  // Lets go of what has not been drawn for longest, until the pictures fit into `budget` bytes.
+  void endFrame(size_t budget);
 
  private:
   using Pixels = std::pair<int, int>;
+  using Key = std::pair<Subject, Pixels>;
 
-  struct Variants {
-    std::map<Pixels, Raster> rasters;
-    // The sizes wanted but not made: in which frame last, and in how many frames running.
-    std::map<Pixels, std::pair<int64_t, int>> wanted;
-  };
+  Entry& order(const Key& key, bool urgent);
+  Entry* nearest(const Key& key);
+  bool settled(const Key& key);
+  void shrinkTo(size_t budget);
 
-  Raster upload(const SDL_Surface& surface) const;
-  static Raster* nearest(Variants& variants, Pixels size);
-  bool settled(Variants& variants, Pixels size) const;
-
-  SDL_Renderer* renderer_;
-  std::map<std::pair<const PictureData*, bool>, Variants> pictures_;
-  std::map<std::tuple<const PictureData*, Pixels, int>, Raster> slices_;
-  std::map<std::pair<size_t, int>, Raster> texts_;
+  std::map<Key, Entry> pictures_;
+  // Sizes wanted but not made: since which frame without a break, and in which frame last.
+  std::map<Key, std::pair<int64_t, int64_t>> wanted_;
+  std::map<std::pair<size_t, int>, Entry> texts_;
   int64_t frame_ = 0;
-  bool madeThisFrame_ = false;
+  RasterWorkers workers_;
 };

@@ -8,15 +8,15 @@
 
 namespace {
 
-Surface drawSvg(const Picture& picture, float scale) {
-  const std::string svg = picture.data().svg();
-  const Vec2 size = picture.data().size * scale;
+Surface drawSvg(const PictureData& picture, float scale) {
+  const std::string svg = picture.svg();
+  const Vec2 size = picture.size * scale;
   const auto whole = [](float length) { return std::max(1, static_cast<int>(std::lround(length))); };
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   const Surface drawn(size.x > size.y ? IMG_LoadSizedSVG_RW(stream, whole(size.x), 0)
                                       : IMG_LoadSizedSVG_RW(stream, 0, whole(size.y)));
   SDL_RWclose(stream);
-  if (!drawn) throw FatalError("assets/art/" + picture.name() + ": " + SDL_GetError());
+  if (!drawn) throw FatalError("assets/art/" + picture.name + ": " + SDL_GetError());
   return Surface(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
@@ -31,12 +31,17 @@ Surface blankSurface(int width, int height) {
   return surface;
 }
 
-std::span<Uint32> rowOf(const SDL_Surface& surface, int y) {
-  return {static_cast<Uint32*>(surface.pixels) + y * surface.pitch / 4, static_cast<size_t>(surface.w)};
+Bitmap bitmapOf(const SDL_Surface& surface) {
+  return {static_cast<uint32_t*>(surface.pixels), surface.w, surface.h, surface.pitch / 4};
 }
 
-Surface rasterise(const Picture& picture, int width, int height) {
-  const Vec2 size = picture.data().size;
+SharedRaster rasterOf(SDL_Surface& surface) {
+  premultiply(bitmapOf(surface));
+  return std::make_shared<Raster>(bitmapOf(surface));
+}
+
+Surface rasterise(const PictureData& picture, int width, int height) {
+  const Vec2 size = picture.size;
   const float scaleX = static_cast<float>(width) / size.x, scaleY = static_cast<float>(height) / size.y;
   const bool even = std::abs(scaleX - scaleY) * std::min(size.x, size.y) <= 1;
   // A long, thin stretch of a small drawing needs no detail to match.
@@ -54,8 +59,8 @@ Surface rasterise(const Picture& picture, int width, int height) {
   return fitted;
 }
 
-Surface rasteriseSliced(const Picture& picture, int width, int height, float scale) {
-  const float slice = picture.data().slice;
+Surface rasteriseSliced(const PictureData& picture, int width, int height, float scale) {
+  const float slice = picture.slice;
   scale = std::min(scale, static_cast<float>(std::min(width, height)) / (2 * slice));
   const Surface drawn = drawSvg(picture, scale);
   const int border = std::min(static_cast<int>(slice * scale), (std::min(drawn->w, drawn->h) - 1) / 2);
@@ -69,10 +74,4 @@ Surface rasteriseSliced(const Picture& picture, int width, int height, float sca
     if (to.w > 0 && to.h > 0) SDL_SoftStretch(drawn.get(), &from, result.get(), &to);
   }
   return result;
-}
-
-void whiten(SDL_Surface& surface) {
-  for (int y = 0; y < surface.h; ++y) {
-    for (Uint32& pixel : rowOf(surface, y)) pixel |= 0xffffff;
-  }
 }

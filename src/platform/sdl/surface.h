@@ -3,9 +3,10 @@
 #include <SDL.h>
 
 #include <memory>
-#include <span>
 
-#include "platform/render/picture.h"
+#include "platform/render/output.h"
+
+struct PictureData;
 
 struct SdlDeleter {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -21,10 +22,11 @@ using Sdl = std::unique_ptr<T, SdlDeleter>;
 using Surface = Sdl<SDL_Surface>;
 
 Surface blankSurface(int width, int height);
-std::span<Uint32> rowOf(const SDL_Surface& surface, int y);
+Bitmap bitmapOf(const SDL_Surface& surface);
+// Spoils the surface.
+SharedRaster rasterOf(SDL_Surface& surface);
 
 // The whole drawing in exactly that many pixels.
-Surface rasterise(const Picture& picture, int width, int height);
+Surface rasterise(const PictureData& picture, int width, int height);
 // Nine-sliced to that many pixels, with its border drawn at `scale`.
-Surface rasteriseSliced(const Picture& picture, int width, int height, float scale);
-void whiten(SDL_Surface& surface);
+Surface rasteriseSliced(const PictureData& picture, int width, int height, float scale);

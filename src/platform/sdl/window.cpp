@@ -3,9 +3,11 @@
 #include "platform/core/clock.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
+#include "platform/render/software_output.h"
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/machine.h"
-#include "platform/sdl/sdl_painter.h"
+#include "platform/sdl/renderer_output.h"
+#include "platform/sdl/screen_painter.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ double now() {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// Without a graphics device GL is only emulated, at several times the cost of SDL's own drawing.
+// Without a graphics device GL is only emulated, at several times the cost of drawing in software.
 bool hasGraphicsDevice() {
   return std::filesystem::exists("/dev/dri") || std::filesystem::exists("/dev/nvidiactl");
 }
@@ -50,12 +52,21 @@ SDL_Renderer* openRenderer(SDL_Window* window) {
   return renderer;
 }
 
+// The memory that a software renderer presents, if we can draw into it ourselves.
+const SDL_Surface* plainSurface(SDL_Window* window, SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const SDL_Surface* surface = info.flags & SDL_RENDERER_SOFTWARE ? SDL_GetWindowSurface(window) : nullptr;
+  const Uint32 format = surface ? surface->format->format : 0;
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
+}
+
 // `at` is in the window's coordinates, or in shares of its size.
 Vec2 screenPoint(SDL_Window* window, Vec2 at, bool shares) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window, &width, &height);
   if (shares) at = {at.x * static_cast<float>(width), at.y * static_cast<float>(height)};
-  return SdlPainter::letterbox(width, height).inverse()(at);
+  return ScreenPainter::letterbox(width, height).inverse()(at);
 }
 
 void feedFinger(SDL_Window* window, const SDL_TouchFingerEvent& finger) {
@@ -86,8 +97,20 @@ void feedMouse(SDL_Window* window, const SDL_Event& event) {
 struct Window::Parts {
   Sdl<SDL_Window> window;
   Sdl<SDL_Renderer> renderer{openRenderer(window.get())};
-  SdlPainter painter{renderer.get()};
+  RendererOutput rendererOutput{renderer.get()};
+  ScreenPainter painter{};
   AudioDevice audio{};
+
+  void drawFrame() {
+    if (const SDL_Surface* surface = plainSurface(window.get(), renderer.get())) {
+      SoftwareOutput output(bitmapOf(*surface));
+      painter.drawFrame(output);
+    } else {
+      painter.drawFrame(rendererOutput);
+      rendererOutput.dropUnusedTextures();
+    }
+    SDL_RenderPresent(renderer.get());
+  }
 };
 
 Window::Window(const std::string& title) : parts_(new Parts{Sdl<SDL_Window>(openWindow(title))}) {}
@@ -141,8 +164,7 @@ bool Window::runFrame() {
   const double due = now() + stepSeconds / 4;
   for (int steps = 0; steps < mostStepsAtOnce && nextStep_ <= due; ++steps, nextStep_ += stepSeconds)
     Engine::step();
-  parts_->painter.drawFrame();
-  SDL_RenderPresent(parts_->renderer.get());
+  parts_->drawFrame();
   if (const double spare = nextStep_ - now(); spare > 0) SDL_Delay(static_cast<Uint32>(spare * 1000));
   return true;
 }
