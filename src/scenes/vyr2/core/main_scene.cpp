@@ -1,5 +1,6 @@
 #include "scenes/vyr2/core/main_scene.h"
 
+#include "scenes/kit/stagecraft.h"
 #include "scenes/vyr2/actors/buggy.h"
 #include "scenes/vyr2/actors/creatures.h"
 #include "scenes/vyr2/actors/player_combat.h"
@@ -29,6 +30,7 @@ void buildMainScene() {
   scene.areaController->simpleBaseCampObject = campTemplate();
   buildCampWindows();
   buildPickUpLog();
+  buildTouchEffect();
   wireHud(scene);
   buildDebugPanel(scene);
   buildStory(scene);
