@@ -35,6 +35,26 @@ TEST(StoryMessages, EverySetHasItsLinesInBothLanguagesAndFitsTheWindow) {
   EXPECT_TRUE(MessageList::lines(29).empty());
 }
 
+TEST(StoryMessages, TappingThroughPressesNeitherAFieldButtonNorAnAnswer) {
+  StoryGame game({firstKillEnemy, mapComp, mapcompSelect});
+  game.standIn(baseScene, 0);
+  game.waitSeconds(1);
+  const Vec2 chest = game.control("Souko").value().tapPoint;
+  tellStory(firstKillEnemy, 10);
+  ASSERT_TRUE(game.awaitMessage());
+  while (game.speaking()) game.tap(chest);
+  game.waitSeconds(1);
+  ASSERT_EQ(Scene::name(), baseScene);
+
+  tellStoryWithChoice(mapComp, MessageSet::mapComplete);
+  ASSERT_TRUE(game.awaitMessage());
+  const Vec2 onReturn{413, 300};
+  for (int taps = 0; taps < 8; ++taps) game.tap(onReturn);
+  ASSERT_TRUE(game.waitFor([&] { return game.asking(); }, 60));
+  game.tap(onReturn);
+  EXPECT_EQ(SetStory::messageNumber, MessageSet::goHome);
+}
+
 TEST(StoryMessages, ATapCompletesALineTheNextMovesOnAndOnlyTheEndCounts) {
   StoryGame game({openingAfter});
   game.loadScene(baseScene);

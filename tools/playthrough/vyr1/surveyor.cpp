@@ -32,14 +32,18 @@ bool inControl() {
   return currentArea() && playerInControl() && !dead() && Scene::find<Fade>("FadeCanvas")->cutoutRange == 0;
 }
 
+// A view that differs at every step is never saved.
+std::string unsettled() { return std::to_string(Time::step()); }
+
 // The opening and the endings have no controls that would tell one picture from the next.
 std::string describeView() {
-  if (speaking())
-    return lineTyped() ? " " + Message::instance->textObject->text : std::to_string(Time::step());
+  if (speaking()) return lineTyped() ? " " + Message::instance->textObject->text : unsettled();
   if (Scene::name() == "opening" || Scene::name() == endingScene)
     return std::to_string(Time::step() / stepsPerFilmStill);
   if (!currentArea()) return "";
-  if (tanmatu::instance->flag) return tanmatu::instance->t2->text;
+  const tanmatu& terminal = *tanmatu::instance;
+  if (terminal.flag) return terminal.t2->object().tint.a == 1 ? terminal.t2->text : unsettled();
+  if (terminal.selfflag && !terminal.selfobj2->active()) return unsettled();
   return Tutorial::instance->window->active() ? fmt::format(" page {}", Tutorial::tutorialnum) : "";
 }
 

@@ -57,26 +57,28 @@ void addBanner(Tutorial& tutorial, Object& hud) {
 }
 
 void addPassingTitle(Tutorial& tutorial, Object& hud) {
-  Object& strip = ui::banner(hud, "AlertText", {{0, 140}, {1138, 112}});
+  // Between the meters and the ship's buttons.
+  Object& strip = ui::banner(hud, "AlertText", {{0, 164}, {1138, 84}});
   strip.tint.a = 0;
   tutorial.AlertText = strip;
-  ui::label(strip, {.at = {0, 34},
+  ui::label(strip, {.at = {0, 27},
                     .text = tr("チュートリアル", "Tutorial"),
                     .color = ui::pink,
                     .bold = true,
                     .name = "Text (1)"});
   tutorial.AlertTitle =
-      ui::label(strip, {.at = {0, -14}, .fontSize = inEnglish() ? 42.f : 48.f, .shadow = true});
+      ui::label(strip, {.at = {0, -12}, .fontSize = inEnglish() ? 42.f : 48.f, .shadow = true});
 }
 
 void addFloatingButton(Tutorial& tutorial, Object& player) {
-  // Over the road arrows and under the ship's buttons, so that it keeps a tap from neither.
-  constexpr float height = 0.6f;
+  // Beside the helmet: straight above it hang the field's buttons and the road arrows.
+  constexpr float height = -1.8f;
+  constexpr Vec2 aside{1.1f, 0};
   constexpr int order = Sorting::foreground + 1;
   Object& floater = Scene::create("Tutorialbtn", {player.x(), height});
   floater.add<TutorialBtn>()->character = player;
   Object& button =
-      ui::tapArea(ui::worldCanvas(floater, "Canvas", {}, order), openButton, {{}, {76, 76}})->object();
+      ui::tapArea(ui::worldCanvas(floater, "Canvas", aside, order), openButton, {{}, {76, 76}})->object();
   ui::image(button, "Bubble", "ui/hint_bubble", {{}, {84, 84}});
   floater.setActive(false);
   tutorial.Tutorialbtn = floater;

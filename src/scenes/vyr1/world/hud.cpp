@@ -23,13 +23,22 @@ class Reading : public Component {
 
   void update() override {
     label->text = std::to_string(std::max(value, 0));
-    label->object().localPosition.x = object().size.x + 8;
+    label->object().parent()->localPosition.x = object().size.x + 30;
   }
 
  private:
   const int& value;
   Ref<Label> label;
 };
+
+// Pale numbers and glyphs would be lost against the snow without it.
+Object& addShade(Object& parent, Vec2 at, float width) {
+  return ui::image(parent, "Shade", "ui/count_chip", {at, {width, 28}})->object();
+}
+
+void addGlyph(Object& parent, float y, Picture glyph, Color colour) {
+  ui::image(addShade(parent, {glyphX, y}, 32), "Glyph", glyph, {{}, {24, 24}}, colour);
+}
 
 Ref<Particles> addRecovery(Object& character, Color colour) {
   Object& effect = character.addChild("recovery");
@@ -52,14 +61,14 @@ Ref<Vital> addMeter(const FieldContext& field, Object& hud, const char* tag, flo
                     Color colour, const int& value) {
   Object& object = ui::node(hud, tag);
   object.tag = tag;
-  ui::image(object, "Glyph", glyph, {{glyphX, y}, {28, 28}}, colour);
+  addGlyph(object, y, glyph, colour);
   const Ref<Vital> meter = object.add<Vital>();
   Object& frame = addMeterFrame(object, {barX, y});
   meter->waku = frame;
   meter->slider = addMeterBar(frame, colour);
   meter->effect = addRecovery(field.player->object(), colour);
-  frame.add<Reading>(value,
-                     ui::label(frame, {.fontSize = 22, .align = Align::Left, .bold = true, .shadow = true}));
+  Object& shade = addShade(frame, {}, 52);
+  frame.add<Reading>(value, ui::label(shade, {.fontSize = 22, .bold = true}));
   return meter;
 }
 
@@ -89,7 +98,7 @@ Ref<Image> addDrinkMark(Object& gauge, const char* name, float x, ItemId drink, 
 void addTemperature(Object& hud, Object& batteryFill) {
   Object& object = ui::node(hud, "ondoSlider", {{0, temperatureY}, {}});
   const Ref<ondo> gauge = object.add<ondo>();
-  ui::image(object, "Glyph", "vyr1/thermometer", {{glyphX, 0}, {28, 28}}, ui::pale);
+  addGlyph(object, 0, "vyr1/thermometer", ui::pale);
   gauge->slider = ui::gauge(object, "Slider", {{barX + 52, 0}, {100, 20}}, {}, 10);
   gauge->fill = gauge->slider->fill;
   gauge->c1 = Color::hex("#8fe08a");
