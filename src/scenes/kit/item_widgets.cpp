@@ -148,9 +148,9 @@ Ref<Label> countPicker(Object& parent, Vec2 at, float width, const Handler& minu
 }
 
 AlertBox alertBox(Object& parent, std::string name, const Handler& ok) {
-  Object& window = modalPanel(parent, std::move(name), {620, 290});
+  Object& window = modalPanel(parent, std::move(name), {720, 290});
   image(window, "Glyph", "ui/hud_glyphs#alert", {{0, 100}, {36, 36}}, amber);
-  Ref<Label> text = label(window, {.at = {0, 24}, .size = {550, 100}, .fontSize = 22});
+  Ref<Label> text = label(window, {.at = {0, 24}, .size = {660, 100}, .fontSize = 22});
   button(window, ok.name, {.at = {0, -84}, .text = tr("はい", "OK")}, ok.action);
   return {window, text};
 }

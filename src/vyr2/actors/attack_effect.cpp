@@ -1,5 +1,8 @@
 #include "vyr2/actors/attack_effect.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/motion/animator.h"
 #include "vyr2/actors/enemy_controller.h"
 
@@ -16,13 +19,19 @@ Vec2 aimPoint(const Object& target) {
   return target.position().xy() - Vec2{0, burrowing ? burrowDepth : 0};
 }
 
+// Its picture points to the right.
+void pointAlong(Object& shot, Vec2 way) {
+  shot.turned = way.x < 0;
+  shot.child(0).localRotation = std::atan2(way.y, std::abs(way.x)) * 180 / std::numbers::pi_v<float>;
+}
+
 }  // namespace
 
 Object& AttackEffect::launch(const Template& projectile, Vec3 from, Ref<Object> target) {
   Object& shot = projectile.instantiate(from);
   shot.get<AttackEffect>()->enemyObject = target;
   // Not left to `start`, since it is drawn once before that.
-  shot.turned = target && from.x > target->x();
+  if (target) pointAlong(shot, aimPoint(*target) - from.xy());
   return shot;
 }
 

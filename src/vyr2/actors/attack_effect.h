@@ -5,6 +5,7 @@
 namespace VYR2 {
 
 // A bullet or a stone. It flies straight at where its target stood; the target detects the hit.
+// Its first child is its picture.
 class AttackEffect : public Component {
  public:
   Vec2 targetPosition;      // from its start to the point aimed at

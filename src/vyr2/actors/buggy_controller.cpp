@@ -51,7 +51,8 @@ void BuggyController::Init() {
   getOffTime = 0;
   GameManager::sbcOnBuggy = ItemManager::GetInventoryCount(ItemList::SmallBaseCamp) > 0;
   if (GameManager::playerIsRiding() && inMain()) seatPlayer();
-  thePlayer().initPositionY = thePlayer().object().y();
+  // The buggy can be reset from the menu while a ladybug holds him in the air.
+  if (!playerIs(PlayerState::canNotMove)) thePlayer().initPositionY = thePlayer().object().y();
 }
 
 void BuggyController::face(BuggyDirection direction) {
@@ -98,6 +99,7 @@ void BuggyController::GetOffButton() {
   if (!playerDrivingObj->activeSelf()) return;
   getOffTime = 0;
   playerDrivingObj->setActive(false);
+  gauge->object().setActive(false);
   releasePlayer();
   SetAnimation("idling", false);
   SetAnimation("run", false);

@@ -81,7 +81,6 @@ class BuggyController : public Component {
   void countStandingTime();
   void drainBattery();
   void showGauges();
-  void countDownTransferWait();
   void soundEngine();
   void pushOutOf(const BuggyAndMaguma& field);
 };

@@ -1,6 +1,4 @@
 // The buggy's step: driving, its battery, its gauges and its engine.
-#include <fmt/format.h>
-
 #include "common/language.h"
 #include "common/sliding_button.h"
 #include "common/system_script.h"
@@ -17,7 +15,8 @@
 #include "vyr2/core/game_over_manager.h"
 #include "vyr2/core/menu_manager.h"
 #include "vyr2/core/vyr2_debug.h"
-#include "vyr2/items/item_manager.h"
+#include "vyr2/items/item_effects.h"
+#include "vyr2/items/simple_base_camp_controller.h"
 
 namespace VYR2 {
 namespace {
@@ -26,11 +25,6 @@ constexpr float stepsBeforeGetOff = 60;
 constexpr float secondsPerBatteryUnit = 3;
 constexpr float gaugeOffset = 21;  // pixels, toward the driver's seat
 constexpr float engineFadeStep = 0.05f;
-
-bool hasBatteryPack() {
-  constexpr ItemList packs[] = {ItemList::BatteryPackL, ItemList::BatteryPackM, ItemList::BatteryPackS};
-  return std::ranges::any_of(packs, [](ItemList pack) { return ItemManager::GetInventoryCount(pack) > 0; });
-}
 
 }  // namespace
 
@@ -43,7 +37,7 @@ void BuggyController::update() {
     ride();
   }
   getOffTime >= stepsBeforeGetOff ? slideIn(*getOffButtonAnimation) : slideOut(*getOffButtonAnimation);
-  countDownTransferWait();
+  SimpleBaseCampController::countDown(GameManager::haveSimpleBaseCampSendAcceptTime, *sendAcceptTimeText);
   const bool throwsOff = GameManager::buggyBattery <= 0 || GameManager::gameState == GameState::GameOver;
   if (GameManager::playerIsRiding() && throwsOff) GetOffButton();
   showGauges();
@@ -131,13 +125,6 @@ void BuggyController::showGauges() {
   simpleBaseCampGuage->setValue(GameManager::haveSimpleBaseCampBattery);
   gauge->setValue(GameManager::playerGageValue);
   gauge->object().localPosition.x = buggyDirection == BuggyDirection::right ? -gaugeOffset : gaugeOffset;
-}
-
-void BuggyController::countDownTransferWait() {
-  float& wait = GameManager::haveSimpleBaseCampSendAcceptTime;
-  wait = std::max(wait - Time::delta, 0.f);
-  sendAcceptTimeText->object().setActive(wait > 0);
-  if (wait > 0) sendAcceptTimeText->text = fmt::format("転送可能残り時間:{}秒", static_cast<int>(wait));
 }
 
 void BuggyController::soundEngine() {

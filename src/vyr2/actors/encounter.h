@@ -5,7 +5,7 @@
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/life_manager.h"
 
-// What creatures, hazards and the buggy keep asking about the player.
+// What creatures, hazards, veins, camps and the buggy keep asking about the player.
 namespace VYR2 {
 
 inline PlayerController& thePlayer() { return *GameManager::targetPlayer; }
@@ -14,6 +14,10 @@ inline bool playerIs(PlayerState state) { return thePlayer().playerState == stat
 // Carried off or stunned.
 inline bool playerIsHeld() {
   return playerIs(PlayerState::canNotMove) || playerIs(PlayerState::canNotMove_damaged);
+}
+// The player on foot, or the buggy while he rides it.
+inline bool isTraveller(const Object& body) {
+  return body.tag == (GameManager::playerIsRiding() ? "Buggy" : "Player");
 }
 // The player's y when standing, even while something carries him.
 inline float groundLine() { return thePlayer().initPositionY; }

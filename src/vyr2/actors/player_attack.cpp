@@ -1,4 +1,5 @@
 // The player's automatic attacks: whom he faces, and what happens at a clip's hit frame.
+#include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/encounter.h"
 #include "vyr2/actors/player_attack_range.h"
 #include "vyr2/actors/species/poison_gas_controller.h"
@@ -56,7 +57,7 @@ void PlayerController::Attack() {
     return playAttack(*this, AnimationState::Stay);
   }
   if (radarWorks()) yelenaController->SetYelenaRadar(*target);
-  object().x() < target->x() ? SetRightDirection() : SetLeftDirection();
+  turnToward(*target);
   SetAnimation("move", false);
   playAttack(*this, attackWith(GameManager::weaponMode));
 }
@@ -93,6 +94,25 @@ void PlayerController::Attack_Stone() {
   if (hasStone()) return;
   showEmpty(*this, noStoneSeconds);
   weaponManager->WeaponButton(static_cast<int>(WeaponList::Knife));
+}
+
+void PlayerController::turnToward(const Object& thing) {
+  object().x() < thing.x() ? SetRightDirection() : SetLeftDirection();
+}
+
+void PlayerController::swingPickaxeAt(const Object& rock) {
+  turnToward(rock);
+  playerState = PlayerState::vein;
+  SetAnimation("move", false);
+  SetAnimation("pickel", true);
+}
+
+void PlayerController::lowerPickaxe() {
+  using BuggyState = BuggyController::BuggyState;
+  BuggyState& buggyState = GameManager::targetBuggy->buggyState;
+  if (buggyState == BuggyState::vein) buggyState = BuggyState::stay;
+  if (playerState == PlayerState::vein) playerState = PlayerState::stay;
+  SetAnimation("pickel", false);
 }
 
 void PlayerController::PickelDown() {

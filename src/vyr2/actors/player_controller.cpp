@@ -6,6 +6,7 @@
 #include "platform/ui/point_test.h"
 #include "platform/ui/slider.h"
 #include "vyr2/actors/attack_effect.h"
+#include "vyr2/actors/encounter.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/game_over_manager.h"
 #include "vyr2/core/life_manager.h"
@@ -45,7 +46,8 @@ void PlayerController::Init() {
 }
 
 bool PlayerController::isHeld(PlayerState state) {
-  return state == PlayerState::canNotMove || state == PlayerState::canNotMove_damaged || state == PlayerState::vein;
+  return state == PlayerState::canNotMove || state == PlayerState::canNotMove_damaged ||
+         state == PlayerState::vein;
 }
 
 bool PlayerController::slowed() const {
@@ -88,7 +90,7 @@ void PlayerController::walk() {
   playerState = PlayerState::move;
   face(toGo > 0 ? PlayerDirection::right : PlayerDirection::left);
   const float step = slowed() ? moveSpeed / 2 : moveSpeed;
-  playerPosition.x = std::abs(toGo) <= step ? tapPosition.x : playerPosition.x + std::copysign(step, toGo);
+  playerPosition.x = stepToward(playerPosition.x, tapPosition.x, step);
   if (GameManager::area == AreaList::UnderGroundArea1) followSlope();
   object().setPosition(playerPosition);
 }

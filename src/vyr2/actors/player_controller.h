@@ -65,6 +65,9 @@ class PlayerController : public Component {
   void Attack_Gun();
   void Attack_Knife();
   void Attack_Stone();
+  void swingPickaxeAt(const Object& rock);
+  // On foot or in the buggy. It ends no hold but the pickaxe's own.
+  void lowerPickaxe();
   void PickelDown();
   void HideEmpty();
 
@@ -74,6 +77,7 @@ class PlayerController : public Component {
  private:
   // player_attack.cpp
   void Attack();
+  void turnToward(const Object& thing);
 
   static bool isHeld(PlayerState state);
   void face(PlayerDirection direction);

@@ -20,8 +20,7 @@ Anik::Anik() {
   expose("AnikAttack2", [this] { AnikAttack2(); });
 }
 
-// The player's second child is the trigger that stops scripted bullets.
-void Anik::AnikAttack() { fire(bullet, *gunPosition, thePlayer().object().child(1)); }
+void Anik::AnikAttack() { fire(bullet, *gunPosition, thePlayer().character); }
 
 void Anik::AnikAttack2() { fire(bullet, *gunPosition, whiteNonHead); }
 

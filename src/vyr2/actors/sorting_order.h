@@ -4,6 +4,7 @@
 namespace VYR2::SortingOrder {
 
 constexpr int shadow = 4;
+constexpr int vent = 6;   // he stands in it to break it
 constexpr int buggy = 8;  // behind the player
 constexpr int creature = 12;
 constexpr int onBuggy = 16;

@@ -1,12 +1,12 @@
 #include "vyr2/items/camp_placement.h"
 
 #include "common/save_data.h"
+#include "vyr2/actors/encounter.h"
 #include "vyr2/actors/player_controller.h"
 #include "vyr2/core/area_controller.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/map_manager.h"
 #include "vyr2/core/save_key.h"
-#include "vyr2/items/gathering.h"
 #include "vyr2/items/item_manager.h"
 #include "vyr2/items/simple_base_camp_controller.h"
 

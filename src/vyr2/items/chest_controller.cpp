@@ -58,6 +58,7 @@ int ChestController::mostByPlus() const {
 std::string ChestController::infoLine() const { return weightLine(selectedKind()); }
 
 std::string ChestController::moveButtonTitle() const {
+  if (itemSelectMode == ItemSelectMode::None) return "BAGに追加";
   return itemSelectMode == ItemSelectMode::Back ? tr("倉庫に追加", "Add to CHEST")
                                                 : tr("BAGに追加", "Add to BAG");
 }

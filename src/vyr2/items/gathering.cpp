@@ -19,15 +19,6 @@ constexpr std::pair<int, ClearConditionList> stoneGoals[] = {{100, ClearConditio
 
 }  // namespace
 
-bool isTraveller(const Object& body) {
-  return body.tag == (GameManager::playerIsRiding() ? "Buggy" : "Player");
-}
-
-bool playerIsHeld() {
-  const PlayerState state = GameManager::targetPlayer->playerState;
-  return state == PlayerState::canNotMove || state == PlayerState::canNotMove_damaged;
-}
-
 Object& gatheringGauge() {
   return (GameManager::playerIsRiding() ? GameManager::targetBuggy->gauge : GameManager::targetPlayer->gage)
       ->object();

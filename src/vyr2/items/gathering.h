@@ -1,14 +1,10 @@
 #pragma once
 
-#include "platform/scene/object.h"
+#include "vyr2/actors/encounter.h"
 
-// What pick-ups, veins and camps share.
+// What pick-ups and veins share.
 namespace VYR2 {
 
-// The player on foot, or the buggy while he rides it.
-bool isTraveller(const Object& body);
-// Whether a creature or a blow keeps the player from moving.
-bool playerIsHeld();
 // The traveller's gauge of picking up and digging.
 Object& gatheringGauge();
 // Tells the respawn point of `object` that it is gone.

@@ -49,6 +49,10 @@ bool isBatteryPack(ItemList kind) {
   return kind == ItemList::BatteryPackL || kind == ItemList::BatteryPackM || kind == ItemList::BatteryPackS;
 }
 
+bool hasBatteryPack() {
+  return std::ranges::any_of(ItemManager::GetBagItemDatas(), isBatteryPack, &ItemData::itemList);
+}
+
 bool chargeSuit(ItemList pack) {
   if (!spendPackUnless(GameManager::battery >= GameManager::fullBattery(), pack)) return false;
   BatteryManager::RecoverBattery(restoredBy(pack));

@@ -9,6 +9,7 @@ namespace VYR2 {
 class SimpleBaseCampController;
 
 bool isBatteryPack(ItemList kind);
+bool hasBatteryPack();
 bool chargeSuit(ItemList pack);
 bool chargeBuggy(ItemList pack);
 bool chargeCamp(ItemList pack, SimpleBaseCampController& camp);

@@ -6,6 +6,7 @@
 
 #include "common/language.h"
 #include "common/save_data.h"
+#include "platform/motion/animator.h"
 #include "platform/ui/button.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/save_key.h"
@@ -36,6 +37,13 @@ void noteKindMade(ItemList kind) {
   SaveData::SetList(GoalKey::allItemProceccing, GameManager::goal_createItemList);
 }
 
+// A product stays in the chest's order even with none left there; one that is new there comes last.
+void keepPlaceInChest(ItemList kind, bool isNew) {
+  if (isNew) ItemManager::RemoveItemList(kind, GameManager::stockItemList);
+  ItemManager::SetItemList(kind, GameManager::stockItemList);
+  ItemManager::save();
+}
+
 }  // namespace
 
 void ProcessingController::start() {
@@ -62,6 +70,7 @@ void ProcessingController::SetDetails(const RecipeDataBase& recipe) {
            fmt::format("{}  所持 {}", weightLine(product()), owned(recipe.itemDataBase)));
   SetCreateData(1);
   detail->setActive(true);
+  for (const Ref<Animator>& arrow : {arrowAnimator1, arrowAnimator2}) arrow->setBool("brite", true);
 }
 
 void ProcessingController::SetCreateData(int count) {
@@ -130,7 +139,9 @@ void ProcessingController::AddChestButton() {
 
 void ProcessingController::AddBagButton() {
   if (!buttonTouchFlag || addBagCount == 0) return;
+  const bool newInChest = ItemManager::GetStockCount(product()) == createCount;
   ItemManager::moveToBag({{product(), addBagCount}});
+  keepPlaceInChest(product(), newInChest);
   closePopup();
 }
 

@@ -3,6 +3,8 @@
 #include "common/item_grid.h"
 #include "vyr2/items/recipe_data_base.h"
 
+class Animator;
+
 namespace VYR2 {
 
 // One ingredient row of the detail pane.
@@ -20,6 +22,7 @@ class ProcessingController : public Component {
   std::vector<ProcessingData> processingDatas;
   Ref<Object> errorText, frameEffect;
   Ref<Label> createCountField;
+  Ref<Animator> arrowAnimator1, arrowAnimator2;
   Color detail_defaultTextColor, detail_erroroTextColor;
 
   Ref<Object> popup;

@@ -9,13 +9,13 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "vyr2/actors/buggy_controller.h"
+#include "vyr2/actors/encounter.h"
 #include "vyr2/actors/player_controller.h"
 #include "vyr2/core/battery_manager.h"
 #include "vyr2/core/life_manager.h"
 #include "vyr2/core/map_manager.h"
 #include "vyr2/core/menu_manager.h"
 #include "vyr2/items/camp_placement.h"
-#include "vyr2/items/gathering.h"
 #include "vyr2/items/item_effects.h"
 #include "vyr2/items/item_manager.h"
 #include "vyr2/items/refusal.h"
@@ -69,7 +69,7 @@ bool SimpleBaseCampController::UseBattery(int use) {
 
 void SimpleBaseCampController::update() {
   if (GameManager::gameState == GameState::Main) drain();
-  countDown();
+  countDown(sendAcceptTime, *sendAcceptTimeText);
   gage->setValue(battery);
   lights->setActive(battery > 0);
 }
@@ -83,11 +83,10 @@ void SimpleBaseCampController::drain() {
   battery = std::max(battery, 0.f);
 }
 
-void SimpleBaseCampController::countDown() {
-  sendAcceptTime = std::max(sendAcceptTime - Time::delta, 0.f);
-  sendAcceptTimeText->object().setActive(sendAcceptTime > 0);
-  if (sendAcceptTime <= 0) return;
-  sendAcceptTimeText->text = fmt::format("転送可能残り時間:{}秒", static_cast<int>(sendAcceptTime));
+void SimpleBaseCampController::countDown(float& wait, Label& label) {
+  wait = std::max(wait - Time::delta, 0.f);
+  label.object().setActive(wait > 0);
+  if (wait > 0) label.text = fmt::format("転送可能残り時間:{}秒", static_cast<int>(wait));
 }
 
 // Entering is handled here too, so that the buttons come back after an event, a recharge or a change
@@ -131,9 +130,7 @@ void SimpleBaseCampController::ChargeButtonPush() {
   if (!buttonsWork()) return;
   if (battery >= Default::maxSimpleBaseCampBattery) return tell("バッテリーは満タンです");
   SEController::SetSE(Sound::Tap);
-  if (std::ranges::any_of(ItemManager::GetBagItemDatas(), isBatteryPack, &ItemData::itemList)) {
-    return GameManager::menu->OpenItemWindow();
-  }
+  if (hasBatteryPack()) return GameManager::menu->OpenItemWindow();
   tell(tr("簡易拠点の充電に必要なバッテリーが足りません", "short of the battery to do"));
 }
 

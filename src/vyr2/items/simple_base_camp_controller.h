@@ -24,6 +24,9 @@ class SimpleBaseCampController : public Component {
   int controllIndex = 0;
   AreaTemperature areaTemperature = AreaTemperature::Normal;
 
+  // One step of the wait between two transfers, which also runs while the camp is on the buggy.
+  static void countDown(float& wait, Label& label);
+
   void RecoverBattery(int recovery);
   // False, and nothing is spent, if it has too little.
   bool UseBattery(int use);
@@ -41,7 +44,6 @@ class SimpleBaseCampController : public Component {
 
  private:
   void drain();
-  void countDown();
   void welcome();
   void HideChargeButton();
   void HideMenuButton();

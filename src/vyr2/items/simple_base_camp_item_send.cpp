@@ -19,7 +19,8 @@ constexpr int weightPerTransfer = 5;
 
 void SimpleBaseCampItemSend::onEnable() {
   const bool sending = mode == Mode::Send;
-  initMaxWeight = sending ? weightPerTransfer : std::min(weightPerTransfer, ItemManager::freeWeight());
+  const int room = ItemManager::weightLimit() - GameManager::bagWeight;  // negative for an overweight bag
+  initMaxWeight = sending ? weightPerTransfer : std::min(weightPerTransfer, room);
   titleText->text =
       sending ? "倉庫に転送するアイテムを選んでください" : "倉庫から転送するアイテムを選んでください";
   sendMode->setActive(sending);

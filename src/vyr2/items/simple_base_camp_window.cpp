@@ -111,6 +111,11 @@ void SimpleBaseCampWindow::CloseItemSend_DoNotSound() {
   GameManager::gameState = GameState::Main;
 }
 
+void SimpleBaseCampWindow::CloseAlertWindow(Object& window) {
+  SEController::SetSE(Sound::Back);
+  window.setActive(false);
+}
+
 void SimpleBaseCampWindow::hideDialogs() {
   itemSendWindow->object().setActive(false);
   itemSendObj->setActive(false);

@@ -23,6 +23,9 @@ class SimpleBaseCampWindow : public Component {
   void CloseSelectDialog() { CloseItemSend(); }
   void CloseItemSend();
   void CloseItemSend_DoNotSound();
+  // Both only hide: the game stays as it is, so neither can serve as a window's one close button.
+  void CloseItemSendWindo() { CloseAlertWindow(*itemSendObj); }
+  static void CloseAlertWindow(Object& window);
 
   // Warps if the camps at both ends have the battery for it.
   void WarpButton(const SimpleBaseCampData& target);

@@ -60,6 +60,7 @@ int TransferWindow::plannedBagWeight() const { return std::max(GameManager::bagW
 std::string TransferWindow::infoLine() const { return weightLine(selectedKind()); }
 
 std::string TransferWindow::moveButtonTitle() const {
+  if (itemSelectMode == ItemSelectMode::None) return "追 加";
   return itemSelectMode == ItemSelectMode::Back ? tr("戻 す", "Return") : tr("追 加", "Add");
 }
 

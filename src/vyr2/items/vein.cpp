@@ -77,11 +77,7 @@ void Vein::swing() {
     GameManager::targetBuggy->SetAnimation("run", false);
     if (gageValue % stepsPerBuggyStroke == 0) SEController::SetSE(Sound::Pickaxe);
   } else {
-    PlayerController& player = *GameManager::targetPlayer;
-    player.object().x() < object().x() ? player.SetRightDirection() : player.SetLeftDirection();
-    player.playerState = PlayerState::vein;
-    player.SetAnimation("move", false);
-    player.SetAnimation("pickel", true);
+    thePlayer().swingPickaxeAt(object());
   }
 }
 
@@ -89,11 +85,7 @@ void Vein::PickelButtonUp() {
   if (!digging || !GameManager::targetPlayer) return;
   GameManager::playerGageValue = gageValue = 0;
   showDigging(false);
-  PlayerController& player = *GameManager::targetPlayer;
-  if (player.playerState == PlayerState::vein) player.playerState = PlayerState::stay;
-  player.SetAnimation("pickel", false);
-  BuggyController& buggy = *GameManager::targetBuggy;
-  if (buggy.buggyState == BuggyState::vein) buggy.buggyState = BuggyState::stay;
+  thePlayer().lowerPickaxe();
 }
 
 void Vein::showDigging(bool on) {

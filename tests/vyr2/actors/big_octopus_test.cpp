@@ -143,5 +143,13 @@ TEST_F(BigOctopus, IsSavedWoundedAndOnceKilledNeverComesAgain) {
   EXPECT_FALSE(isOut());
 }
 
+TEST_F(BigOctopus, LeavesNobodyDiggingAfterASeizure) {
+  killLittleOnes(10);
+  Arena::player().playerState = PlayerState::vein;
+  ASSERT_TRUE(reaches(State::Attack));
+  ASSERT_TRUE(reaches(State::Back));
+  EXPECT_TRUE(game.walkTo(Arena::playerX() - 5));
+}
+
 }  // namespace
 }  // namespace VYR2

@@ -1,3 +1,5 @@
+#include "platform/ui/slider.h"
+#include "scenes/vyr2/items/field_items.h"
 #include "vyr2/actors/arena.h"
 #include "vyr2/core/life_manager.h"
 #include "vyr2/core/map_manager.h"
@@ -120,6 +122,19 @@ TEST_F(Buggy, IsBroughtBackFromBehindMagmaAfterAGameOver) {
   EXPECT_NEAR(game.buggy().object().x(), home.xOfCell(*home.magmaCell) + 4, 0.001f);
   EXPECT_NEAR(game.buggy().object().y(), home.origin.y - 2.24f, 0.001f);
   EXPECT_EQ(GameManager::saveBuggyStatus.pinPosition, (Vec2{55, 46}));
+}
+
+TEST_F(Buggy, ShowsNoGatheringGaugeOnceItHasThrownOffADigger) {
+  ride();
+  Scene::build([] { roadVeinTemplate("rock").instantiate(Arena::plan().soil(Arena::playerX())); });
+  game.waitSeconds(0.5f);
+  game.press(game.control("PickelButtonDown").value().tapPoint);
+  game.wait(10);
+  ASSERT_TRUE(Arena::buggy().gauge->object().activeSelf());
+  GameManager::buggyBattery = 0;
+  game.wait(10);
+  game.release();
+  EXPECT_FALSE(Arena::buggy().gauge->object().activeSelf());
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST_P(Clinging, LetsGoWhenThePlayerLeavesTheArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Clinging,
-                         testing::Values(Clinger{EnemyKind::seaAnemone, 0.05f}, Clinger{EnemyKind::snails, 0.05f},
+                         testing::Values(Clinger{EnemyKind::seaAnemone, 0.05f},
+                                         Clinger{EnemyKind::snails, 0.05f},
                                          Clinger{EnemyKind::starFishSpider, 0.1f}));
 
 TEST(Snails, StopTheBuggyUntilTheLastOfThemIsGone) {
@@ -122,7 +123,8 @@ TEST(Ladybug, LetsGoWhenSprayedAndDropsItsItemsOnce) {
   // It dies just before its rest ends.
   int rolls = 0;
   ladybug->drops = {{{"Counted", [&](Object&) { ++rolls; }}, 100}};
-  game.waitFor([&] { return ladybug->object().get<LadyBugController>()->state == LadyBugController::State::Normal; });
+  game.waitFor(
+      [&] { return ladybug->object().get<LadyBugController>()->state == LadyBugController::State::Normal; });
   ASSERT_GT(game.nextHit(), 0);
   game.waitSeconds(3.5f);
   ladybug->DamageLife(9999);
@@ -189,6 +191,60 @@ TEST(Hazards, GasPoisonsUntilTheLastVentIsBroken) {
   game.hold("PickelButtonDown", 31);
   EXPECT_TRUE(far->dead());
   EXPECT_FALSE(GameManager::poisonDamageFlag);
+}
+
+TEST(Ladybug, PutsThePlayerBackOnTheGroundAfterABuggyResetInMidLift) {
+  Arena game;
+  game.enterEmpty();
+  game.meet(EnemyKind::ladybug, 2);
+  ASSERT_TRUE(game.waitFor([] { return heightOfPlayer() > 1; }));
+  for (const char* button :
+       {"MenuButtonTap", "StatusTab", "BuggyResetButton", "YesButtonPush", "MenuButtonTap"})
+    game.tapWhenShown(button);
+  ASSERT_GT(game.nextHit(), 0);
+  EXPECT_NEAR(heightOfPlayer(), 0, 0.001f);
+}
+
+TEST(Jellyfish, EndsNoStunButItsOwn) {
+  Arena game;
+  game.enterEmpty();
+  game.meet(EnemyKind::jellyfish, 15);
+  Arena::player().playerState = PlayerState::canNotMove_damaged;
+  game.wait(5);
+  EXPECT_EQ(Arena::player().playerState, PlayerState::canNotMove_damaged);
+}
+
+TEST(Hazards, AVentIsFacedToBeBrokenAndItsButtonFreesNobodyWhoIsHeld) {
+  Arena game;
+  game.enterEmpty();
+  game.meet(EnemyKind::poisonGas, 0.8f);
+  Arena::player().SetLeftDirection();
+  game.waitSeconds(0.3f);
+  game.hold("PickelButtonDown", 5);
+  EXPECT_EQ(Arena::player().playerDirection, PlayerDirection::right);
+
+  Arena::player().playerState = PlayerState::canNotMove_damaged;
+  game.hold("PickelButtonDown", 5);
+  EXPECT_EQ(Arena::player().playerState, PlayerState::canNotMove_damaged);
+}
+
+TEST(Hazards, NeitherAStareNorALiftNorADeadVentOutlastsItsArea) {
+  Arena game;
+  game.enterEmpty();
+  game.meet(EnemyKind::whiteMonster, 5);
+  const Ref<EnemyController> ladybug = game.meet(EnemyKind::ladybug, 2);
+  const Ref<EnemyController> vent = game.meet(EnemyKind::poisonGas, 8);
+  ASSERT_TRUE(game.waitFor([] { return Arena::player().eyeEffect->activeSelf(); }));
+  Arena::areaRoot().setActive(false);
+  EXPECT_FALSE(Arena::player().eyeEffect->activeSelf());
+
+  Arena::areaRoot().setActive(true);
+  ASSERT_TRUE(game.waitFor([] { return heightOfPlayer() > 1; }));
+  vent->DamageLife(999);
+  Arena::areaRoot().setActive(false);
+  Arena::areaRoot().setActive(true);
+  EXPECT_EQ(ladybug->object().get<LadyBugController>()->state, LadyBugController::State::Back);
+  EXPECT_TRUE(GameManager::poisonGasList.empty());
 }
 
 }  // namespace

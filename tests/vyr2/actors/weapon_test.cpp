@@ -1,8 +1,10 @@
+#include "common/save_data.h"
 #include "platform/ui/image.h"
 #include "vyr2/actors/arena.h"
 #include "vyr2/actors/attack_effect.h"
 #include "vyr2/actors/weapon_tab.h"
 #include "vyr2/actors/yelena_controller.h"
+#include "vyr2/core/save_key.h"
 #include "vyr2/core/vyr2_debug.h"
 #include "vyr2/items/item_manager.h"
 
@@ -30,8 +32,9 @@ TEST(Weapons, DamageFollowsWeaponLevelAndBuddy) {
     float damage;
   };
   using enum WeaponList;
-  const Case cases[] = {{Knife, 1, Buddy::None, 35}, {Knife, 5, Buddy::Gilbert, 70}, {Gun, 5, Buddy::Yelena, 75},
-                        {Gun, 1, Buddy::Gilbert, 90}, {Stone, 1, Buddy::None, 25},    {Stone, 1, Buddy::Gilbert, 40}};
+  const Case cases[] = {{Knife, 1, Buddy::None, 35}, {Knife, 5, Buddy::Gilbert, 70},
+                        {Gun, 5, Buddy::Yelena, 75}, {Gun, 1, Buddy::Gilbert, 90},
+                        {Stone, 1, Buddy::None, 25}, {Stone, 1, Buddy::Gilbert, 40}};
   Arena game;
   game.enterEmpty();
   ItemManager::AddToolItem(ItemList::Stone, 9);
@@ -49,7 +52,8 @@ TEST(Weapons, DamageFollowsWeaponLevelAndBuddy) {
 TEST(Weapons, TheKnifeHitsAllInReachAndAShotOnlyItsTarget) {
   Arena game;
   game.enterEmpty();
-  const Ref<EnemyController> first = dummy(game, 3.2f), between = dummy(game, 2), chip = dummy(game, 1, EnemyKind::chip);
+  const Ref<EnemyController> first = dummy(game, 3.2f), between = dummy(game, 2),
+                             chip = dummy(game, 1, EnemyKind::chip);
   game.select(WeaponList::Knife);
   EXPECT_EQ(nextWound(game, first), 35);
   EXPECT_EQ(between->life, first->life);
@@ -128,6 +132,13 @@ TEST(Yelena, ShowsTheTargetsDropsWhileItIsInReach) {
   creature->DamageLife(9999);
   game.wait(1);
   EXPECT_FALSE(radar.object().active());
+}
+
+TEST(Weapons, AStoredWeaponThatIsNoneBecomesTheKnife) {
+  Arena game;
+  SaveData::SetInt(SaveKey::initWeapon, 3);
+  game.enter(AreaList::BaseCamp);
+  EXPECT_EQ(GameManager::weaponMode, WeaponList::Knife);
 }
 
 }  // namespace

@@ -152,5 +152,31 @@ TEST(Vyr2CampTransfer, ReceivesOnlyWhatTheBagHasRoomForAndClosesAtAGameOver) {
   EXPECT_FALSE(Scene::find("ItemSendWindow"));
 }
 
+TEST(Vyr2CampTransfer, AnOverweightBagStartsBelowZeroAndReceivesNothing) {
+  ItemGame game({{Yarn, 123, 9}});
+  game.standAt(site, true);
+  game.placeCamp();
+  game.push({"OpenItemSendWindow", "SelectReceiveItemButton", "CampChest0", "AddButtonPush"});
+  EXPECT_TRUE(game.shows("残り転送可能重量：-3"));
+  game.push({"AlertCloseButtonPush", "SendButton"});
+  EXPECT_EQ(inBag(Yarn), 123);
+}
+
+TEST(Vyr2Camp, ThatIsNoLongerTouchedTakesNoPackAndThePackWindowClosesAtAGameOver) {
+  ItemGame game({{BatteryPackM, 1}});
+  game.standAt(site, true);
+  SimpleBaseCampController& camp = game.placeCamp();
+  camp.battery = 5;
+  game.pickInBag(BatteryPackM);
+  game.push("つかう");
+  camp.object().setActive(false);
+  game.push("ToSimpleBaseCamp");
+  EXPECT_EQ(inBag(BatteryPackM), 1);
+
+  ASSERT_TRUE(Scene::find("BatteryUseWindow"));
+  game.player().gameOverManager->GameOver();
+  EXPECT_FALSE(Scene::find("BatteryUseWindow"));
+}
+
 }  // namespace
 }  // namespace VYR2

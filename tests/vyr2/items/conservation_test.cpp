@@ -2,11 +2,19 @@
 #include <fstream>
 #include <map>
 
+#include "common/save_data.h"
 #include "common/system_script.h"
 #include "item_game.h"
 #include "platform/core/random.h"
+#include "platform/ui/label.h"
+#include "vyr2/core/save_key.h"
+#include "vyr2/core/save_status.h"
+#include "vyr2/items/item_count_windows.h"
+#include "vyr2/items/item_list_window.h"
 #include "vyr2/items/recipe_data_base.h"
 #include "vyr2/items/simple_base_camp_controller.h"
+#include "vyr2/items/upgrade.h"
+#include "vyr2/story/event_manager.h"
 
 namespace VYR2 {
 namespace {
@@ -28,6 +36,51 @@ Totals rawTotals() {
     for (const auto& [item, count] : recipe->needItemList) all[item->itemList] += made * count;
   }
   return all;
+}
+
+// With what every upgrade so far has cost, buying changes nothing.
+Totals totalsBeforeUpgrades() {
+  Totals all = totals();
+  for (UpgradeController::Mode mode : enumValues<UpgradeController::Mode>()) {
+    const Upgrade& upgrade = Upgrade::of(mode);
+    for (int level = 1; level < upgrade.level(); ++level) {
+      for (const auto [kind, count] : upgrade.costs[level - 1]) all[kind] += count;
+    }
+  }
+  return all;
+}
+
+// Less what the ship still needs, repairing changes nothing.
+Totals totalsAfterRepair() {
+  const auto needs = SaveData::GetClass<SpaceShipRepairData>(SaveKey::repairSpaceShipItemData);
+  Totals all = totals();
+  all[ItemList::Yarn] -= needs.yarn_needCount;
+  all[ItemList::Mine] -= needs.mine_needCount;
+  all[ItemList::LavaStone] -= needs.lavaStone_needCount;
+  all[ItemList::Shell] -= needs.shell_needCount;
+  all[ItemList::BlueStone] -= needs.blueStone_needCount;
+  all[ItemList::RedStone] -= needs.redStone_needCount;
+  return all;
+}
+
+// With what the dump window said at each of its confirmations, dumping changes nothing.
+Totals dumped;
+Totals totalsBeforeDumping() {
+  Totals all = totals();
+  for (const auto& [kind, count] : dumped) all[kind] += count;
+  return all;
+}
+
+// One unit alone would go without a question.
+ItemList stackToDump() {
+  for (const ItemData& row : ItemManager::GetBagItemDatas()) {
+    if (row.inventoryCount > 1) return row.itemList;
+  }
+  const ItemList kind = G::haveItemList.empty() ? ItemList::Yarn : G::haveItemList.front();
+  ItemManager::AddBagItem(kind, 5);
+  dumped[kind] -= 5;
+  if (const Ref<ItemListWindow> page = Scene::find<ItemListWindow>()) page->ButtonSetting();
+  return kind;
 }
 
 void expectSoundBag() {
@@ -67,7 +120,12 @@ class Shuffler : public ItemGame {
         std::ranges::partition(controls, [](auto& control) { return std::isdigit(control.name.back()); });
     if (!buttons.empty() && random_.range(0, 2) == 0) controls.erase(controls.begin(), buttons.begin());
     if (controls.empty()) return wait(1);
-    tap(controls[random_.range(0, static_cast<int>(controls.size()))].tapPoint);
+    const VisibleControl& chosen = controls[random_.range(0, static_cast<int>(controls.size()))];
+    if (chosen.name == "ThrowButton") {
+      const ThrowWindow& window = *Scene::find<ThrowWindow>();
+      dumped[window.itemData.itemList] += std::stoi(window.countInputField->text);
+    }
+    tap(chosen.tapPoint);
   }
 
   RandomSource random_{7};
@@ -78,6 +136,13 @@ std::string savedForm() {
 }
 
 void shuffleEverywhere(Shuffler& game) {
+  game.board(SpaceShipMode::Upgrade);
+  game.shuffle("LifeButtonPush", {}, totalsBeforeUpgrades);
+  // Or his revival would end the visit.
+  EventFlag::Set(EventFlagList::DEAD_ANIK, true);
+  game.board(SpaceShipMode::Repair);
+  game.shuffle("ShipBay", {}, totalsAfterRepair);
+  EventFlag::Set(EventFlagList::DEAD_ANIK, false);
   game.board(SpaceShipMode::Processing);
   game.shuffle("Recipe0", {}, rawTotals);
   game.board(SpaceShipMode::Storage);
@@ -97,6 +162,14 @@ void shuffleEverywhere(Shuffler& game) {
       },
       totals);
 
+  game.standAt(80);
+  game.shuffle(
+      "ThrowWindow",
+      [&] {
+        game.pickInBag(stackToDump());
+        game.push("すてる");
+      },
+      totalsBeforeDumping);
   game.standAt(80);
   game.shuffle(
       "DroneWindow",

@@ -102,6 +102,13 @@ TEST(Vyr2Processing, MakesNoMoreThanItCanPayForAndOffersWhatFits) {
   EXPECT_EQ(inChest(BatteryPackM), 1);
 }
 
+TEST(Vyr2Processing, AProductTakenWhollyKeepsAPlaceInTheChestsOrder) {
+  ItemGame game({{EnergyStoneM, 0, 4}});
+  game.board(SpaceShipMode::Processing);
+  game.push({"Recipe1", "CreateButton", "AddBagButton"});
+  EXPECT_EQ(SaveData::GetList<ItemList>(SaveKey::stockItemList), (std::vector{EnergyStoneM, BatteryPackM}));
+}
+
 TEST(Vyr2Upgrades, AllOfThemCostExactlyTheirTablesAndOutlastTheWayBack) {
   ItemGame game({{Yarn, 10, 65}, {Mine, 0, 144}, {Stone, 32}, {Shell, 0, 30}});
   game.board(SpaceShipMode::Upgrade);

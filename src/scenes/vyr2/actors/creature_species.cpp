@@ -69,9 +69,12 @@ Object& addFumes(Object& vent) {
 void addGas(EnemyController& creature) {
   auto& vent = link<PoisonGasController>(creature);
   vent.gas = creature.object().addChild("Gas", {0, -AreaPlan::feetDepth});
-  addFigure(*vent.gas, "effects/gas", "effects/cloud", SortingOrder::creature - 1);
+  addFigure(*vent.gas, "effects/gas", "effects/cloud", SortingOrder::vent - 1);
+  figureOf(creature)->sortingOrder = SortingOrder::vent;
   vent.gasParticle = addFumes(creature.object());
-  vent.buttonAnimation = addPickaxeButton(vent.object(), tr("壊す", "Break"), bind(Ref(vent), &PoisonGasController::PickelButtonDown), bind(Ref(vent), &PoisonGasController::PickelButtonUp));
+  vent.buttonAnimation = addPickaxeButton(vent.object(), tr("壊す", "Break"),
+                                          bind(Ref(vent), &PoisonGasController::PickelButtonDown),
+                                          bind(Ref(vent), &PoisonGasController::PickelButtonUp));
   // It has no death clip to play the sound.
   creature.audio_death_auto = creature.audio_death;
 }

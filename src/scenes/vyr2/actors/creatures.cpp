@@ -73,7 +73,8 @@ Object& addShadow(Object& creature, const CreaturePlan& plan) {
   constexpr float heldAt = -0.7f, octopusHeldAt = -1.116f, pictureWidth = 100 / pixelsPerUnit;
   const float height = plan.kind == EnemyKind::octpus_big ? octopusHeldAt : heldAt;
   Object& shadow = creature.addChild("Shadow", {0, height});
-  Object& picture = addSprite(shadow, "Picture", "actors/shadow", {0, feet - height}, SortingOrder::shadow)->object();
+  Object& picture =
+      addSprite(shadow, "Picture", "actors/shadow", {0, feet - height}, SortingOrder::shadow)->object();
   picture.localScale.x = 1.2f * plan.body.x / pictureWidth;
   return shadow;
 }
@@ -85,14 +86,18 @@ void addOverhead(EnemyController& creature, const CreaturePlan& plan) {
   creature.warningObj = addEffect(creature.object(), "Warning", "warning", {0, top + 0.15f});
 }
 
-void addReach(EnemyController& creature, const CreaturePlan& plan) {
+Vec2 reachOf(const CreaturePlan& plan) {
   constexpr float beyondRange = 0.3f, aroundBody = 1;
-  const bool swoops = plan.kind == EnemyKind::manta || plan.kind == EnemyKind::jellyfish ||
-                      plan.kind == EnemyKind::octpus_big;
-  const Vec2 size = swoops ? plan.body + Vec2{aroundBody, aroundBody} * 2
-                           : Vec2{2 * (plan.attackRange + beyondRange), plan.body.y};
+  const Vec2 surroundings = plan.body + Vec2{aroundBody, aroundBody} * 2;
+  if (plan.kind == EnemyKind::manta || plan.kind == EnemyKind::jellyfish) return surroundings;
+  // She jumps onto whom she seizes, so she must be nearly over him.
+  if (plan.kind == EnemyKind::octpus_big) return {aroundBody, surroundings.y};
+  return {2 * (plan.attackRange + beyondRange), plan.body.y};
+}
+
+void addReach(EnemyController& creature, const CreaturePlan& plan) {
   Object& reach = creature.object().addChild("AttackRange");
-  reach.add<Shape>(size, middleOf(plan));
+  reach.add<Shape>(reachOf(plan), middleOf(plan));
   creature.enemyAttackRange = reach.add<EnemyAttackRange>();
 }
 

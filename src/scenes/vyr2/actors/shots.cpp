@@ -20,7 +20,7 @@ Template effectTemplate(const std::string& picture, const std::string& controlle
 Template projectileTemplate(const std::string& picture, const std::string& tag) {
   return {tag, [=](Object& shot) {
             shot.tag = tag;
-            shot.add<Sprite>("effects/" + picture, SortingOrder::effect);
+            addSprite(shot, "Picture", "effects/" + picture, {}, SortingOrder::effect);
             shot.add<Shape>(Vec2{0.7f, 0.5f});
             shot.add<AttackEffect>();
           }};

@@ -44,12 +44,12 @@ void buildButtons(Ref<Camp> camp) {
             bind(camp, &Camp::ChargeButtonPush));
 }
 
-// On the roof, clear of a buggy that stands in front.
+// On the roof and on the ground, clear of a buggy that stands in front.
 void buildReadouts(Camp& camp) {
   Object& canvas = ui::worldCanvas(camp.object(), "Readouts", {0, groundY}, Sorting::signs);
   camp.gage =
       ui::gauge(canvas, "Battery", {{0, 146}, {104, 16}}, ui::mint, Default::maxSimpleBaseCampBattery);
-  camp.sendAcceptTimeText = ui::banner(canvas, "Countdown", {{0, 122}, {280, 28}}).add<Label>();
+  camp.sendAcceptTimeText = ui::banner(canvas, "Countdown", {{0, -50}, {280, 28}}).add<Label>();
   camp.sendAcceptTimeText->style.fontSize = 17;
   camp.sendAcceptTimeText->style.lineSpacing = 1;
 }

@@ -29,14 +29,15 @@ std::vector<Ref<Slot>> buildSlots(Object& page, const std::string& name, Ref<Pop
 }
 
 void buildPopup(Object& canvas, Ref<PopupManager> manager) {
-  constexpr Vec2 buttonSize{126, 76};
+  // Narrow enough to leave the description clear, from the last column too.
+  constexpr Vec2 buttonSize{88, 76};
   Object& popup = ui::node(canvas, "ItemPopup");
   popup.add<ItemPopup>()->popupManager = manager;
   Object& bubble = ui::image(popup, "Bubble", "ui/item_popup", {{0, -50}, {}})->object();
   Object& row = ui::node(popup, "Buttons", {{0, -50}, {2 * buttonSize.x, buttonSize.y}});
   row.add<Layout>(Layout::Kind::Row);
-  manager->popupButton1 = ui::button(row, "popupButton1", {.size = buttonSize, .text = " "});
-  manager->popupButton2 = ui::button(row, "popupButton2", {.size = buttonSize, .text = " "});
+  manager->popupButton1 = ui::button(row, "popupButton1", {.size = buttonSize, .text = " ", .fontSize = 20});
+  manager->popupButton2 = ui::button(row, "popupButton2", {.size = buttonSize, .text = " ", .fontSize = 20});
   manager->popup = popup;
   manager->popupBackground = bubble;
   popup.setActive(false);

@@ -1,3 +1,4 @@
+#include "platform/motion/animator.h"
 #include "scenes/vyr2/items/facilities.h"
 #include "scenes/vyr2/items/item_look.h"
 #include "vyr2/items/processing_controller.h"
@@ -19,12 +20,21 @@ ProcessingData buildIngredient(Object& detail, int index) {
               ui::label(well, {.at = {122, -12}, .fontSize = 22, .align = Align::Right, .bold = true})};
 }
 
+// From the ingredients up to the product.
+Ref<Animator> buildArrow(Object& detail, float x) {
+  Object& holder = ui::node(detail, "Arrow", {{x, -1}, {}});
+  ui::image(holder, "arrow", "ui/hud_glyphs#right", {{}, {26, 26}}, ui::mint)->object().localRotation = 90;
+  return holder.add<Animator>("vyr2/items/arrow");
+}
+
 void buildOrderForm(Object& panel, Ref<Processing> screen) {
   Object& detail = ui::node(panel, "Detail");
   screen->detail = detail;
   for (size_t i = 0; i < RecipeDataBase::maxIngredients; ++i) {
     screen->processingDatas.push_back(buildIngredient(detail, static_cast<int>(i)));
   }
+  screen->arrowAnimator1 = buildArrow(detail, paneX - 14);
+  screen->arrowAnimator2 = buildArrow(detail, paneX + 14);
   screen->errorText = ui::label(detail, {.at = {paneX, -152},
                                          .text = tr("素材が足りません", "Not enough materials"),
                                          .fontSize = 18,

@@ -14,10 +14,6 @@ using BuggyState = BuggyController::BuggyState;
 constexpr int pickaxeDamage = 36;
 constexpr int stepsPerStrokeFromBuggy = 30;
 
-bool canHack(const Object& other) {
-  return other.tag == (GameManager::playerIsRiding() ? "Buggy" : "Player");
-}
-
 }  // namespace
 
 void PoisonGasController::onEnable() {
@@ -33,14 +29,14 @@ void PoisonGasController::onDisable() {
 void PoisonGasController::onContactStay(Object& other) {
   if (enemyController->dead()) return;
   if (GameManager::playerIsRiding()) buggyTrigger = true;
-  if (!canHack(other)) return;
+  if (!isTraveller(other)) return;
   slideIn(*buttonAnimation);
   if (GameManager::playerIsRiding()) return;
   posionGasDamageAction = bind(enemyController, &EnemyController::DamageLife, pickaxeDamage);
 }
 
 void PoisonGasController::onContactExit(Object& other) {
-  if (canHack(other)) HideButton();
+  if (isTraveller(other)) HideButton();
 }
 
 void PoisonGasController::step() {
@@ -57,9 +53,7 @@ void PoisonGasController::HideButton() {
 void PoisonGasController::PickelButtonDown() {
   if (enemyController->dead() || !inMain() || playerIsHeld()) return;
   if (GameManager::playerIsRiding()) return hackFromBuggy();
-  thePlayer().playerState = PlayerState::vein;
-  thePlayer().SetAnimation("move", false);
-  thePlayer().SetAnimation("pickel", true);
+  thePlayer().swingPickaxeAt(object());
 }
 
 void PoisonGasController::hackFromBuggy() {
@@ -73,10 +67,7 @@ void PoisonGasController::hackFromBuggy() {
 
 void PoisonGasController::PickelButtonUp() {
   gageValue = 0;
-  BuggyState& buggyState = GameManager::targetBuggy->buggyState;
-  if (buggyState == BuggyState::vein) buggyState = BuggyState::stay;
-  if (playerIs(PlayerState::vein)) thePlayer().playerState = PlayerState::stay;
-  thePlayer().SetAnimation("pickel", false);
+  thePlayer().lowerPickaxe();
 }
 
 void PoisonGasController::Die() {
