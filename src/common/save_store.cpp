@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <fmt/format.h>
 #include <stdexcept>
 
 #include "platform/core/host.h"
@@ -37,11 +38,19 @@ KeyValueFile& SaveDataBase::file() {
 }
 
 void SaveDataBase::reload() { file_.reset(); }
-bool SaveDataBase::save() { return file().save(); }
 void SaveDataBase::clear() { file().entries.clear(); }
 bool SaveDataBase::contains(std::string_view key) { return file().find(key) != nullptr; }
 void SaveDataBase::remove(std::string_view key) { file().erase(checked(key)); }
 const std::string* SaveDataBase::find(std::string_view key) { return file().find(checked(key)); }
+
+bool SaveDataBase::save() {
+  saveOwed_ = holds_ > 0;
+  return saveOwed_ || file().save();
+}
+
+void SaveDataBase::resumeSaves() {
+  if (--holds_ == 0 && saveOwed_) save();
+}
 
 std::vector<std::string> SaveDataBase::keys() {
   std::vector<std::string> all;

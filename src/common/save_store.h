@@ -25,6 +25,9 @@ class SaveDataBase {
   KeyValueFile& file();
   void reload();
   bool save();
+  // Between the two, `save` is only noted; the last `resumeSaves` makes up for it.
+  void holdSaves() { ++holds_; }
+  void resumeSaves();
   void clear();
   std::vector<std::string> keys();
   bool contains(std::string_view key);
@@ -49,6 +52,8 @@ class SaveDataBase {
 
   std::string (*fileName_)();
   std::unique_ptr<KeyValueFile> file_;
+  int holds_ = 0;
+  bool saveOwed_ = false;
 };
 
 // The static face of a store. `Store` supplies `static std::string FileName()`.
@@ -56,6 +61,13 @@ template <class Store>
 class SaveStore {
  public:
   using Key = std::string_view;
+
+  // Turns the saves made while it lives into one, so that a kill leaves all of their changes or none.
+  struct Together {
+    Together() { base().holdSaves(); }
+    Together(const Together&) = delete;
+    ~Together() { base().resumeSaves(); }
+  };
 
   static void SetString(Key key, std::string value) { base().set(key, std::move(value)); }
   static void SetInt(Key key, int value) { base().set(key, std::to_string(value)); }

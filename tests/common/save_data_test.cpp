@@ -79,6 +79,21 @@ TEST_F(SaveStores, WritesTheFileFormatAndReadsItBack) {
   EXPECT_FALSE(SaveData::ContainsKey("unsaved"));
 }
 
+TEST_F(SaveStores, SavesMadeTogetherReachTheFileAtTheEndOfTheOutermostScope) {
+  using VYR1::SaveData;
+  const auto written = [] { return std::filesystem::exists(Host::dataFolder() / SaveData::FileName()); };
+  {
+    const SaveData::Together outer;
+    {
+      const SaveData::Together inner;
+      SaveData::SetInt("first", 1);
+      SaveData::Save();
+    }
+    EXPECT_FALSE(written());
+  }
+  EXPECT_TRUE(written());
+}
+
 TEST_F(SaveStores, ReadsOddTexts) {
   launchWith(
       R"({"keys":["twice","twice","float","half","empty","cut","pin","surplus"],"values":)"

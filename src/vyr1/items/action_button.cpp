@@ -6,6 +6,7 @@
 #include "vyr1/items/item_log.h"
 #include "vyr1/items/vein.h"
 #include "vyr1/world/buggy.h"
+#include "vyr1/world/field_buttons.h"
 #include "vyr1/world/player.h"
 
 namespace VYR1 {
@@ -41,7 +42,8 @@ void stopDigging() {
 }  // namespace
 
 void btnScript::getItaiBtnDown() {
-  if (move::movemode == MoveMode::Dying) return;
+  // The record would open over a message, and the first of them to end would free the player.
+  if (move::movemode == MoveMode::Dying || playerHeld()) return;
   isPressing = true;
   if (std::exchange(_pressbtnmode, Held::Collect) == Held::Collect) return;
   itemlog::itemstring(ItemId::Body, object().parent());
@@ -73,17 +75,16 @@ void btnScript::thisDisable() {
   if (std::exchange(_pressbtnmode, Held::Nothing) == Held::Dig) stopDigging();
 }
 
+// A lasting vein's button leans to the side that the player comes from.
 void btnScript::onContactEnter(Object& other) {
-  if (other.name == "character") offer(true);
+  if (other.name != "character") return;
+  const bool leans = vein && vein->kind == koumyaku::Kind::Renewable;
+  setShown(*ani, !leans ? "" : move::instance->muki == Facing::Left ? "R" : "L", true);
 }
 
 void btnScript::onContactExit(Object& other) {
-  if (other.name == "character") offer(false);
-}
-
-void btnScript::offer(bool shown) {
-  ani->setBool("inflag", shown);
-  ani->setBool("outflag", !shown);
+  if (other.name != "character") return;
+  for (const char* side : {"", "L", "R"}) setShown(*ani, side, false);
 }
 
 }  // namespace VYR1

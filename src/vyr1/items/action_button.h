@@ -36,7 +36,6 @@ class btnScript : public Component {
   enum class Held { Nothing = 0, Collect = 1, Dig = 2 };
 
   void count(Mover& digger);
-  void offer(bool shown);
 
   Held _pressbtnmode = Held::Nothing;
   int _pickelP = 0;

@@ -5,6 +5,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/label.h"
 #include "vyr1/items/item_display.h"
+#include "vyr1/items/item_log.h"
 #include "vyr1/items/item_radar.h"
 #include "vyr1/items/main_status.h"
 #include "vyr1/items/pick_up.h"
@@ -61,6 +62,14 @@ void welcome(ToolEffect tool) {
   }
 }
 
+// A find leaves the field for good before the log accepts it, and the log's queue does not outlast the app.
+void restoreLostFinds() {
+  for (const ItemId id : checkItem::takenTools()) {
+    const bool waiting = std::ranges::count(itemlog::List, id, &itemlog::Entry::id) > 0;
+    if (!itemlist::held(id) && !waiting) itemlist::of(id).Istock = 1;
+  }
+}
+
 std::vector<ItemStack> stacksOf(const std::vector<itemdata>& records) {
   std::vector<ItemStack> stacks;
   for (const itemdata& record : records) stacks.push_back(stackOf(record, record.Istock));
@@ -75,7 +84,7 @@ void Inventory::itemupdate(ItemId id, Change mode, int count) {
   weight += record.weight * (held - record.Istock);
   record.Istock = held;
   updateCopy(record);
-  updateflag = true;
+  updateitem();
   itemlist::save();
   if (mode == Change::Add) welcome(record.toolEffect());
 }
@@ -87,6 +96,7 @@ void Inventory::start() {
   item::itemp = 0;
   mainstatus::MAXInventory = mainstatus::bagCells;
   itemlist::of(ItemId::Drone).Istock = 1;
+  restoreLostFinds();
   itemlist::save();
 }
 
@@ -97,7 +107,7 @@ void Inventory::itemload() {
   weight = itemlist::bagWeight();
   weaponbtn::setweapon();
   refreshRadar();
-  updateflag = true;
+  updateitem();
 }
 
 void Inventory::update() {

@@ -18,6 +18,7 @@ class Inventory : public Component {
   static inline std::vector<itemdata> Invent, other;
   // Asks the bag screen to redraw.
   static inline bool updateflag = false;
+  static void updateitem() { updateflag = true; }
 
   // Every change of the bag in the field passes through here and is saved. The caller tests the limits.
   static void itemupdate(ItemId id, Change mode, int count = 1);

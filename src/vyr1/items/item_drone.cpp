@@ -1,6 +1,7 @@
 #include "vyr1/items/item_drone.h"
 
 #include "common/language.h"
+#include "common/save_data.h"
 #include "common/sound_players.h"
 #include "vyr1/items/inventory.h"
 
@@ -13,6 +14,7 @@ void itemdrone::Initialize() {
 }
 
 void itemdrone::sendStock() {
+  const SaveData::Together oneSave;
   setSE::SE(setSE::Confirm);
   // Only the cargo is booked, so a pick-up that the log took meanwhile stays in the bag.
   for (const itemdata& cargo : list) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/language.h"
+#include "common/save_data.h"
 #include "common/sound_players.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
@@ -21,20 +22,14 @@ constexpr int slideFrames = 7;
 constexpr float slideStep = itemlog::reach / slideFrames;
 constexpr float showSeconds = 2;
 constexpr int blueJellyMessages = 25, redJellyMessages = 26;
-constexpr float itemFontSize = 20, messageFontSize = 16;
-
-// Each of the two bodies lies beside its owner's record.
-std::optional<ItemId> recordOfScene() {
-  if (Scene::name() == "main_a9") return ItemId::KirRecord;
-  if (Scene::name() == "main_d10") return ItemId::DennisRecord;
-  return std::nullopt;
-}
+constexpr float itemFontSize = 16, messageFontSize = 12;
 
 void takeBody() {
   checkItem::recordTaken("shitai");
   const Ref<Object> terminal = Scene::find("tanmatsu");
-  if (!terminal || !recordOfScene()) return;
-  itemlog::itemstring(*recordOfScene(), terminal);
+  const std::optional<ItemId> record = recordFoundIn(Scene::name());
+  if (!terminal || !record) return;
+  itemlog::itemstring(*record, terminal);
   checkItem::recordTaken(terminal->name);
 }
 
@@ -71,6 +66,8 @@ void itemlog::update() {
 }
 
 void itemlog::handle(const Entry& entry, Slot& slot) {
+  if (!isValidEnum(entry.id))
+    return showLine(slot, tr("もう何も無いようだ", "No more nothing"), messageFontSize, refusalIcon, c1);
   const itemdata& record = itemlist::of(entry.id);
   if (record.isMaterial() && itemlist::piecesThatFit(record) == 0) {
     refuse(entry, slot, tr("アイテム重量がいっぱいです", "Bag weight is full"));
@@ -82,6 +79,7 @@ void itemlog::handle(const Entry& entry, Slot& slot) {
 }
 
 void itemlog::accept(const Entry& entry, Slot& slot) {
+  const SaveData::Together oneSave;
   const bool hadFreeCell = itemlist::bagKinds() < mainstatus::MAXInventory;
   setSE::SE(setSE::Item);
   showLine(slot, itemlist::of(entry.id).name, itemFontSize, itemlist::icon(entry.id), c2);

@@ -1,6 +1,7 @@
 #include "vyr1/items/item_popup.h"
 
 #include "common/language.h"
+#include "common/save_data.h"
 #include "common/sound_players.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
@@ -49,6 +50,7 @@ const itemdata* itemlistpopbtn::chosen() const {
 }
 
 void itemlistpopbtn::tukau() {
+  const SaveData::Together oneSave;
   const itemdata* record = chosen();
   object().setActive(false);
   if (!record || move::movemode == MoveMode::Dying) return;

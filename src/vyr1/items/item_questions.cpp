@@ -1,5 +1,6 @@
 #include "vyr1/items/item_questions.h"
 
+#include "common/save_data.h"
 #include "common/sound_players.h"
 #include "platform/input/input.h"
 #include "platform/ui/image.h"
@@ -57,10 +58,12 @@ void itemlistpopsuteru::rug() {
 }
 
 void itemlistpopuseselect::useMe() {
+  const SaveData::Together oneSave;
   if (chargeSuit(data.id, alertWindow)) rug();
 }
 
 void itemlistpopuseselect::useBuggy() {
+  const SaveData::Together oneSave;
   if (chargeBuggy(data.id, alertWindow)) rug();
 }
 

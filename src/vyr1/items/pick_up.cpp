@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/io/content.h"
+#include "platform/io/text.h"
 #include "vyr1/items/action_button.h"
 #include "vyr1/items/item_log.h"
 #include "vyr1/items/story_calls.h"
@@ -84,6 +86,25 @@ void checkItem::recordTaken(const std::string& objectName) {
   if (std::ranges::count(taken, takenEntry(objectName)) == 0) taken.push_back(takenEntry(objectName));
   SaveData::SetList(keyOf(KEY::getlist), taken);
   SaveData::Save();
+}
+
+std::optional<ItemId> recordFoundIn(std::string_view scene) {
+  if (scene == "main_a9") return ItemId::KirRecord;
+  if (scene == "main_d10") return ItemId::DennisRecord;
+  return std::nullopt;
+}
+
+std::vector<ItemId> checkItem::takenTools() {
+  const Content finds = Content::load("content/vyr1/gathering.yaml")["finds"];
+  std::vector<ItemId> tools;
+  for (const std::string& entry : takenList()) {
+    const std::vector<std::string_view> parts = splitText(entry, ',');
+    if (parts.size() != 2) continue;
+    if (finds.has(parts[0])) tools.push_back(finds[parts[0]].as<ItemId>());
+    if (const auto record = recordFoundIn(parts[1]); record && parts[0] == "tanmatsu")
+      tools.push_back(*record);
+  }
+  return tools;
 }
 
 void checkItem::start() {

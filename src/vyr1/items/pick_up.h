@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/object.h"
 #include "vyr1/items/item_table.h"
 #include "vyr1/world/movement_lock.h"
@@ -40,11 +42,16 @@ class item : public Component {
   Ref<Mover> character, buggyObj;
 };
 
+// The crew record that lies beside the body of that scene, if it has one.
+std::optional<ItemId> recordFoundIn(std::string_view scene);
+
 // Removes a once-a-game object that has been taken.
 class checkItem : public Component {
  public:
   // Notes that the object of that name in this scene was taken, and saves.
   static void recordTaken(const std::string& objectName);
+  // The weapons and tools among what was taken, in any scene.
+  static std::vector<ItemId> takenTools();
 
   void start() override;
 };

@@ -121,6 +121,7 @@ void kakou::addBag() {
 
 void kakou::deliver(int toBag) {
   if (createnum == 0) return;
+  const SaveData::Together oneSave;
   setSE::SE(setSE::Confirm);
   itemdata& made = itemlist::of(recipe.id);
   made.Istock += toBag;

@@ -42,10 +42,16 @@ RespawnClock::State RespawnClock::tick() {
   // The clock holds whole seconds; the rest is carried over to the next pause.
   const int menuopentime = pausedSteps_ / Time::stepsPerSecond;
   pausedSteps_ %= Time::stepsPerSecond;
-  std::optional<DateTime> start = readClock(key_);
-  if (!start) return State::Due;
-  if (menuopentime > 0) writeClock(key_, *(start = start->plusSeconds(menuopentime)));
-  return DateTime::now().secondsSince(*start) < timesp * 60 ? State::Running : State::Due;
+  if (menuopentime > 0) {
+    if (const std::optional<DateTime> start = readClock(key_))
+      writeClock(key_, start->plusSeconds(menuopentime));
+  }
+  return due() ? State::Due : State::Running;
+}
+
+bool RespawnClock::due() const {
+  const std::optional<DateTime> start = readClock(key_);
+  return !start || DateTime::now().secondsSince(*start) >= timesp * 60;
 }
 
 void RespawnClock::restart() {

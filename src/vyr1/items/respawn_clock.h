@@ -16,6 +16,8 @@ class RespawnClock {
 
   // Call it once a frame. A clock that was never started is due.
   State tick();
+  // For a thing whose time runs on in windows, in place of `tick`.
+  bool due() const;
   // Starts counting now, and saves the settings store.
   void restart();
 

@@ -1,5 +1,7 @@
 #include "vyr1/items/story_calls.h"
 
+#include "vyr1/story/goal_banner.h"
+#include "vyr1/story/saved_numbers.h"
 #include "vyr1/story/terminal.h"
 #include "vyr1/story/tutorial.h"
 
@@ -10,6 +12,10 @@ void openCrewRecord(ToolEffect record) {
 }
 
 void openOwnTerminal() { tanmatu::instance->self(); }
+
+bool saveGoal(int goal) { return clearedGoals.add(goal); }
+
+void announceGoal(int goal) { Goal::instance->visibleAlert(goal); }
 
 void showTutorialOnce(ItemTutorial page) {
   const int number = static_cast<int>(page);

@@ -1,5 +1,6 @@
 #include "vyr1/items/upgrades.h"
 
+#include "common/save_data.h"
 #include "common/sound_players.h"
 #include "platform/ui/button.h"
 #include "vyr1/items/facility.h"
@@ -45,7 +46,6 @@ void kyoka::choose(Kind kind) {
   chosen = kind;
   if (kind != Kind::knife) mode = kind;
   for (const Card& card : cards) card.effect->setActive(false);
-  refresh();
 }
 
 void kyoka::refresh() const {
@@ -62,12 +62,14 @@ void kyoka::refresh() const {
 void kyoka::upgrade() {
   if (popupflag || !chosenCard().track.canUpgrade()) return;
   popupflag = true;
+  const SaveData::Together oneSave;
   chosenCard().track.upgrade();
+  const std::optional<int> goal = chosenCard().track.goal();
+  newGoal = goal && saveGoal(*goal) ? goal : std::nullopt;
   setSE::SE(setSE::Upgrade);
   replay(*chosenCard().effect);
   guard->setActive(true);
   after(characterset::resultDelay, [this] { openPopup(); });
-  refresh();
 }
 
 void kyoka::openPopup() const {
@@ -83,7 +85,11 @@ void kyoka::closePopup() {
   popupflag = false;
   popupWindow->setActive(false);
   guard->setActive(false);
-  if (const std::optional<int> goal = chosenCard().track.goal()) reportGoal(*goal);
+  checkGoalList();
+}
+
+void kyoka::checkGoalList() const {
+  if (newGoal) announceGoal(*newGoal);
 }
 
 }  // namespace VYR1

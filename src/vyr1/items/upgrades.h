@@ -50,16 +50,21 @@ class kyoka : public Component {
   void refresh() const;
 
   void start() override { refresh(); }
+  // A reward from the terminal may bring materials while the panel shows.
+  void update() override { refresh(); }
 
  private:
   const Card& chosenCard() const { return cards[static_cast<size_t>(chosen)]; }
   void choose(Kind kind);
   void upgrade();
   void openPopup() const;
+  void checkGoalList() const;
 
   Kind chosen = Kind::battery;
   Kind mode = Kind::battery;  // the last choice under the equipment tab
   bool popupflag = false;
+  // Saved with the upgrade, since its level never comes again, and announced when the popup closes.
+  std::optional<int> newGoal;
 };
 
 }  // namespace VYR1

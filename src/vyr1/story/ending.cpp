@@ -44,13 +44,13 @@ void saveEndingReached(Ending ending) {
 }
 
 void carryOver(Ending reached) {
+  const SaveData::Together oneSave;
   // After a relaunch no scene has loaded the table yet.
   itemlist::load();
   keepLastingFinds();
   packAwayItems();
   reachedEndings.add(static_cast<int>(reached));
   forgetRun();
-  // Last, since it forgets the saved scene: a carry-over that is cut short is simply done again.
   KeyHelper::keyInitializeToContinue();
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "common/fade.h"
+#include "common/save_data.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/label.h"
 #include "vyr1/story/message.h"
@@ -25,6 +26,7 @@ const std::map<STORYKEY, int> goalOfStep = {{STORYKEY::firstItai, 13},      {STO
 }  // namespace
 
 void Message::finishStory() {
+  const SaveData::Together oneSave;
   if (!offerChoice()) {
     hide();
     if (skey == STORYKEY::secondItaiSelect || skey == STORYKEY::mapcompSelect)

@@ -71,19 +71,27 @@ void OpeningScene::bossSays(const char* speech) {
 
 void OpeningScene::startSlides() {
   _ani_op->setInt("op01_anim_int", 1);
-  after(2, [this] { _audioSource->playOneShot(audioClip.at(Projector)); });
+  after(2, [this] { setSE01(); });
 }
+
+void OpeningScene::setSE01() { _audioSource->playOneShot(audioClip.at(Projector)); }
 
 void OpeningScene::sendCrewOff() {
   Message::eventwait = true;
   _ani_op->setInt("op01_anim_int", 2);
   syujinko->setInt("syujinko_int", 1);
-  after(0.5f, [this] { mobC->setInt("mobC_int", 1); });
-  after(1, [this] { mobB->setInt("mobB_int", 1); });
-  after(1.5f, [this] {
-    mobA->setInt("mobA_int", 1);
-    Message::eventwait = false;
-  });
+  after(0.5f, [this] { setAnimMobC(); });
+  after(1, [this] { setAnimMobB(); });
+  after(1.5f, [this] { setAnimMobA(); });
+}
+
+void OpeningScene::setAnimMobC() { mobC->setInt("mobC_int", 1); }
+void OpeningScene::setAnimMobB() { mobB->setInt("mobB_int", 1); }
+
+// He is the last to leave.
+void OpeningScene::setAnimMobA() {
+  mobA->setInt("mobA_int", 1);
+  Message::eventwait = false;
 }
 
 void OpeningScene::cutToNextShot() {
@@ -132,10 +140,12 @@ void OpeningScene::showShot() {
 void OpeningScene::land() {
   swap(*op5_ani2, *op5_ani3);
   playUnlessBusy(Roar);
-  after(secondsToTouchdown, [this] {
-    _audioSource->stop();
-    _audioSource->playOneShot(audioClip.at(Thud));
-  });
+  after(secondsToTouchdown, [this] { setSE04(); });
+}
+
+void OpeningScene::setSE04() {
+  _audioSource->stop();
+  _audioSource->playOneShot(audioClip.at(Thud));
 }
 
 void OpeningScene::playUnlessBusy(Clip clip) {

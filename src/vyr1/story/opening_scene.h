@@ -29,6 +29,12 @@ class OpeningScene : public Component {
   std::vector<std::string> audioClip;
 
   void skip();
+  // The sounds of the projector and of the touchdown, and the cues on which the three leave the room.
+  void setSE01();
+  void setSE04();
+  void setAnimMobA();
+  void setAnimMobB();
+  void setAnimMobC();
 
   void start() override;
   void update() override;

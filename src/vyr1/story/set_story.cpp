@@ -14,6 +14,7 @@
 #include "vyr1/story/saved_numbers.h"
 #include "vyr1/story/window_closing.h"
 #include "vyr1/world/movement_lock.h"
+#include "vyr1/world/noppo.h"
 
 namespace VYR1 {
 namespace {
@@ -64,7 +65,14 @@ void SetStory::setMainStory(STORYKEY key, Lines mes) {
   after(raiseDelay, [this] { dispStory(); });
 }
 
+// The end of a message frees the player, so none may begin under the game-over screen.
+bool SetStory::putOffWhileDead(void (SetStory::*step)()) {
+  if (playerDead()) after(raiseDelay, [this, step] { (this->*step)(); });
+  return playerDead();
+}
+
 void SetStory::dispStory() {
+  if (putOffWhileDead(&SetStory::dispStory)) return;
   bringInFrame();
   after(frameDelay, [this] { setMessage(); });
 }
@@ -77,6 +85,7 @@ void SetStory::bringInFrame() {
 }
 
 void SetStory::setMessage() {
+  if (putOffWhileDead(&SetStory::dispStory)) return;
   RecordLog::add(messageNumber);
   if (isAnswer(messageNumber)) return;
   // An earlier message may have ended since, and taken the frame and the lock away with it.
@@ -86,6 +95,7 @@ void SetStory::setMessage() {
 }
 
 void SetStory::setVisibleSelect() {
+  if (putOffWhileDead(&SetStory::setVisibleSelect)) return;
   bringInFrame();
   const bool bodies = Message::skey == STORYKEY::secondItai;
   if (!bodies && Message::skey != STORYKEY::mapComp) return;
@@ -141,7 +151,7 @@ void SetStory::raiseOpenQuestion(STORYKEY question, STORYKEY answer) {
 
 void SetStory::raiseBodiesTaken() {
   const bool begun = recordedSets.has(MessageSet::dennisTaken) || recordedSets.has(MessageSet::kirTaken);
-  if (!begun || checkStory(STORYKEY::itaiGiveNoppo)) return;
+  if (!(begun || noppo::anyHasLeft()) || checkStory(STORYKEY::itaiGiveNoppo)) return;
   const bool dennis = itemlist::held(ItemId::DennisRecord);
   raiseOnArrival(STORYKEY::itaiGiveNoppo, dennis ? MessageSet::dennisTaken : MessageSet::kirTaken);
 }

@@ -43,6 +43,8 @@ class SetStory : public Component {
   void raiseOpenQuestion(STORYKEY question, STORYKEY answer);
   void raiseBodiesTaken();
   void bringInFrame();
+  // True if `step` has been scheduled for later.
+  bool putOffWhileDead(void (SetStory::*step)());
 
   Lines messages;  // the pending ones
 };

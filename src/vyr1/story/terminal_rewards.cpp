@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/save_data.h"
 #include "common/sound_players.h"
 #include "platform/ui/button.h"
 #include "vyr1/items/facility.h"
@@ -56,6 +57,7 @@ void tanmatu::offerDestinations(const goaldata& goal) {
 }
 
 void tanmatu::sendRewardToBagBtn() {
+  const SaveData::Together oneSave;
   if (const goaldata* goal = findGoal(goalid)) {
     for (const auto [item, count] : goal->rewards) Inventory::itemupdate(item, Inventory::Change::Add, count);
   }
@@ -63,6 +65,7 @@ void tanmatu::sendRewardToBagBtn() {
 }
 
 void tanmatu::sendRewardToChestBtn() {
+  const SaveData::Together oneSave;
   if (const goaldata* goal = findGoal(goalid)) {
     for (const auto [item, count] : goal->rewards) {
       itemdata& record = itemlist::of(item);

@@ -85,7 +85,7 @@ void Tutorial::update() {
   if (opacity == 0) fadeAlert = Phase::Gone;
   if (opacity < 1) return;
   fadeAlert = Phase::Holding;
-  after(titleSeconds, [this] { fadeAlert = Phase::FadingOut; });
+  after(titleSeconds, [this] { setFadeOut(); });
 }
 
 void Tutorial::open() {

@@ -48,6 +48,7 @@ class Tutorial : public Component {
   enum class Phase { Gone, FadingIn, Holding, FadingOut };
 
   void offerNext();
+  void setFadeOut() { fadeAlert = Phase::FadingOut; }
 
   Phase fadeAlert = Phase::Gone;
   bool _tanmatuflag = false;  // the page was opened from the own terminal

@@ -1,6 +1,7 @@
 #include "vyr1/world/buggy.h"
 
 #include "common/language.h"
+#include "common/save_data.h"
 #include "common/sound_players.h"
 #include "common/system_script.h"
 #include "platform/motion/animator.h"
@@ -92,13 +93,13 @@ void buggy::ride() {
 }
 
 void buggy::getoffbtn() {
+  const SaveData::Together oneSave;
   mode = BuggyMode::Parked;
-  p = 0;
-  showGetOff(false);
+  forgetStandstill();
   anim->setBool("run", false);
   slider1->setActive(false);
   chara->object().setParent(nullptr);
-  chara->object().setY(object().y() - lift);
+  chara->placeAt(object().position().xy() - Vec2{0, lift});
   showDriver(false);
   SaveData::SetString(keyOf(KEY::initBuggyScene), Scene::name());
   storePlace();
@@ -139,7 +140,8 @@ void buggy::meetPlayer() {
 }
 
 void buggy::meetWall(const Object& wall) {
-  if (wall.getInChildren<stoppoint>()->no == stoppoint::Kind::Wall && stopAtWall(wall)) setMotion(false, true);
+  if (wall.getInChildren<stoppoint>()->no == stoppoint::Kind::Wall && stopAtWall(wall))
+    setMotion(false, true);
 }
 
 void buggy::onContactExit(Object& other) {

@@ -1,10 +1,10 @@
 #include "common/language.h"
 #include "common/sound_players.h"
-#include "platform/motion/animator.h"
 #include "platform/ui/label.h"
 #include "vyr1/items/item_menu.h"
 #include "vyr1/items/item_table.h"
 #include "vyr1/world/buggy.h"
+#include "vyr1/world/field_buttons.h"
 #include "vyr1/world/player.h"
 #include "vyr1/world/resume_point.h"
 
@@ -14,11 +14,6 @@ namespace {
 // The endings of the buttons' animation flags, by `buggy::ButtonSide`.
 constexpr const char* sideNames[] = {"", "Left", "Right"};
 constexpr float japaneseSpacing = 20;
-
-void setShown(Animator& buttons, const std::string& side, bool shown) {
-  buttons.setBool("inflag" + side, shown);
-  buttons.setBool("outflag" + side, !shown);
-}
 
 bool holdsBatteryPack() {
   return std::ranges::any_of(itemlist::item,

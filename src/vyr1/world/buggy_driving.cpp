@@ -1,9 +1,9 @@
+#include "common/system_script.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/clock.h"
 #include "platform/input/input.h"
 #include "platform/motion/animator.h"
 #include "platform/ui/slider.h"
-#include "common/system_script.h"
 #include "vyr1/items/action_button.h"
 #include "vyr1/world/buggy.h"
 #include "vyr1/world/player.h"
@@ -24,7 +24,7 @@ void buggy::update() {
   if (mode == BuggyMode::Driven) {
     if (!drive()) return;
   } else {
-    p = 0;
+    forgetStandstill();  // getting out would break the lock of a message
     stopEngine();
     setMotion(false, mode == BuggyMode::Locked);
     if (mode == BuggyMode::ToNoppo) driveToNoppo();
@@ -81,7 +81,6 @@ void buggy::stopAtCliff() {
 }
 
 void buggy::driveToNoppo() {
-  showGetOff(false);
   const bool there = approachNoppo();
   setMotion(!there, there);
 }

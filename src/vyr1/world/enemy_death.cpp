@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "common/save_data.h"
 #include "common/sound_players.h"
 #include "platform/core/random.h"
@@ -33,6 +35,7 @@ constexpr float leftExitClearance = 0.56194097f, rightExitClearance = 2.006298f;
 int percentRoll() { return Random::range(1, 101); }
 
 void countKill() {
+  const SaveData::Together oneSave;
   const std::string key = GoalKeyHelper::getKey(GOALKEY::killEnemyNum);
   const int kills = std::clamp(SaveData::GetInt(key), 0, std::numeric_limits<int>::max() - 1) + 1;
   SaveData::SetInt(key, kills);
@@ -43,8 +46,10 @@ void countKill() {
 }
 
 Vec3 clearOfExits(Vec3 place) {
-  if (const auto exit = Scene::findByTag("nextAreaLeft")) place.x = std::max(place.x, exit->x() + leftExitClearance);
-  if (const auto exit = Scene::findByTag("nextAreaRight")) place.x = std::min(place.x, exit->x() - rightExitClearance);
+  if (const auto exit = Scene::findByTag("nextAreaLeft"))
+    place.x = std::max(place.x, exit->x() + leftExitClearance);
+  if (const auto exit = Scene::findByTag("nextAreaRight"))
+    place.x = std::min(place.x, exit->x() - rightExitClearance);
   return place;
 }
 
@@ -117,7 +122,8 @@ void enemyAI::itempop() {
 
 void enemyAI::dropAt(Vec3 place) const {
   int roll = percentRoll();
-  const auto row = std::ranges::find_if(drop, [&](const DROP& one) { return (roll -= one.dropprobability) <= 0; });
+  const auto row =
+      std::ranges::find_if(drop, [&](const DROP& one) { return (roll -= one.dropprobability) <= 0; });
   if (row != drop.end()) row->dropitem.instantiate(place);
 }
 

@@ -22,7 +22,7 @@ void enemypoint::markDead(const std::string& objectName) {
 
 void enemypoint::update() {
   noticeDeath();
-  if (enemyflag == Flag::Waiting && clock.tick() == RespawnClock::State::Due) enemyflag = Flag::Due;
+  if (enemyflag == Flag::Waiting && clock.due()) enemyflag = Flag::Due;
   if (enemyflag == Flag::Due && !enObj) spawn();
   if (fadein > 0 && enObj) fadeIn();
 }

@@ -5,7 +5,6 @@
 #include "vyr1/world/buggy.h"
 #include "vyr1/world/player.h"
 #include "vyr1/world/resume_point.h"
-#include "vyr1/world/vitals.h"
 
 namespace VYR1 {
 namespace {
@@ -50,7 +49,7 @@ void moveNext::onContactStay(Object& other) {
 }
 
 void moveNext::moveScene() {
-  if (moveflag != Flag::Idle || HP::hp == 0) return;
+  if (moveflag != Flag::Idle || playerDead()) return;
   moveflag = Flag::Leaving;
   coverThen([self = Ref(this)] {
     if (self && self->moveflag == Flag::Leaving) travel(*self);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/language.h"
+#include "common/save_data.h"
 #include "common/sound_players.h"
 #include "common/system_script.h"
 #include "platform/core/host.h"
@@ -96,7 +97,8 @@ void gameoverbtn::closeOtherWindows() {
 }
 
 void gameoverbtn::setDialog(Ref<Object> shown) {
-  for (const Ref<Object>& panel : {Gameoverbtn, Continue, Gameend, ErrorWindow}) panel->setActive(panel == shown);
+  for (const Ref<Object>& panel : {Gameoverbtn, Continue, Gameend, ErrorWindow})
+    panel->setActive(panel == shown);
 }
 
 void gameoverbtn::hide() {
@@ -107,13 +109,14 @@ void gameoverbtn::hide() {
 void gameoverbtn::CON() {
   setSE::SE(setSE::Open);
   const int left = SystemScript::continuecount;
-  fill(Continue_LanguageText,
-       {tr(fmt::format("コンティニューしますか？\n\nあと{}回実行可能です", left),
-           fmt::format("Continue?\n\nRemaining \"{}\" times you can be continue", left)),
-        tr("BATTERY  50%  LIFE  50%  の状態で再開します。", "It can resume the BATTERY 50%, LIFE 50% states."),
-        tr("コンティニュー実行可能回数はGame Endを選択すると回復します。",
-           "You can recover the continue number of times, if push a \"Game End\" button."),
-        tr("はい", "Yes"), tr("いいえ", "No")});
+  fill(
+      Continue_LanguageText,
+      {tr(fmt::format("コンティニューしますか？\n\nあと{}回実行可能です", left),
+          fmt::format("Continue?\n\nRemaining \"{}\" times you can be continue", left)),
+       tr("BATTERY  50%  LIFE  50%  の状態で再開します。", "It can resume the BATTERY 50%, LIFE 50% states."),
+       tr("コンティニュー実行可能回数はGame Endを選択すると回復します。",
+          "You can recover the continue number of times, if push a \"Game End\" button."),
+       tr("はい", "Yes"), tr("いいえ", "No")});
   setDialog(Continue);
 }
 
@@ -122,8 +125,8 @@ void gameoverbtn::GE() {
   fill(Gameend_LanguageText,
        {tr("拠点へもどりますか？\nアイテムリストの中身は\n全て失われます。",
            "Do you return to the spaceship base? Contents in Item list, all will be lost."),
-        tr("※ツールリストの石も全て失われます", "*The stone in Tools List also will lose."), tr("はい", "Yes"),
-        tr("いいえ", "No")});
+        tr("※ツールリストの石も全て失われます", "*The stone in Tools List also will lose."),
+        tr("はい", "Yes"), tr("いいえ", "No")});
   setDialog(Gameend);
 }
 
@@ -135,13 +138,15 @@ void gameoverbtn::no() {
 void gameoverbtn::conok() {
   setSE::SE(Host::reachable() ? setSE::Open : setSE::Refuse);
   if (Host::reachable()) return setContinue();
-  fill(ContinueError_LanguageText, {tr("インターネットの接続が確認できなかったため、コンティニューできませんでした。",
-                                       "You can't continue, because it lost the Internet."),
-                                    tr("はい", "OK")});
+  fill(ContinueError_LanguageText,
+       {tr("インターネットの接続が確認できなかったため、コンティニューできませんでした。",
+           "You can't continue, because it lost the Internet."),
+        tr("はい", "OK")});
   setDialog(ErrorWindow);
 }
 
 void gameoverbtn::setContinue() {
+  const SaveData::Together oneSave;
   move::instance->Continue();
   hide();
   SystemScript::continuecount = std::max(SystemScript::continuecount - 1, 0);
@@ -151,6 +156,7 @@ void gameoverbtn::setContinue() {
 }
 
 void gameoverbtn::endok() {
+  const SaveData::Together oneSave;
   hide();
   SystemScript::continuecount = continuesPerRun;
   endDrinks();
@@ -164,6 +170,11 @@ void gameoverbtn::endok() {
   Preferences::wipe();
   setSE::SE(setSE::Open);
   Scene::load(baseScene);
+}
+
+void debugDialog::closebtn() {
+  Scene::find<gameoverbtn>()->no();
+  object().destroy();
 }
 
 }  // namespace VYR1

@@ -29,15 +29,22 @@ class gameoverbtn : public Component {
   void conok();
   void endok();
   void no();
+  // Shows one of the four panels and hides the others; with none it leaves the bare screen.
+  void setDialog(Ref<Object> shown = {});
 
   void start() override;
 
  private:
   void closeOtherWindows();
   void setContinue();
-  // Shows one of the four panels, and hides the others.
-  void setDialog(Ref<Object> shown);
   void hide();
+};
+
+// A dialog of the developers' over the game-over screen.
+class debugDialog : public Component {
+ public:
+  // Goes back to the screen's two buttons, and removes the dialog.
+  void closebtn();
 };
 
 }  // namespace VYR1

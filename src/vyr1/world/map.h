@@ -89,6 +89,8 @@ class mapui : public Component {
   void close();
   // For a window that takes over: silent, and the player stays locked.
   void close3();
+  // The same, but it leaves the camera a corner of the screen.
+  void close2();
   void mapzoom();
   void maptasu() { zoomBy(1); }
   void maphiku() { zoomBy(-1); }

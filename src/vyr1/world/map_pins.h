@@ -90,4 +90,12 @@ class mappin : public Component {
   bool mapflag = false;  // it began on the map
 };
 
+// On the zoom slider.
+class mapsliderevent : public Component {
+ public:
+  Ref<mappin> mapcamera;
+
+  void start() override;
+};
+
 }  // namespace VYR1

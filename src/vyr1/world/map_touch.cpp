@@ -57,7 +57,8 @@ bool mappin::readTouches() {
   const TouchPhase first = touches[0].phase;
   const bool began = first == TouchPhase::Began;
   const bool ended = first == TouchPhase::Ended || first == TouchPhase::Cancelled;
-  const bool pans = touches.size() == 2 && first == TouchPhase::Moved && touches[1].phase == TouchPhase::Moved;
+  const bool pans =
+      touches.size() == 2 && first == TouchPhase::Moved && touches[1].phase == TouchPhase::Moved;
   if (began) TouchDown();
   if (ended) TouchUp();
   if (pans) TouchMove();
@@ -87,8 +88,9 @@ void mappin::TouchUp() {
 void mappin::TouchMove() {
   if (!bigmapwin->active()) return;
   TouchUp();
-  const Vec2 place = MapTexture::showsAll(*cam) ? map::overview.xy()
-                                                : MapTexture::keptOnPicture(*cam, dragOffset() + offset, map::sheet);
+  const Vec2 place = MapTexture::showsAll(*cam)
+                         ? map::overview.xy()
+                         : MapTexture::keptOnPicture(*cam, dragOffset() + offset, map::sheet);
   object().setPosition({place, object().position().z});
 }
 
@@ -113,6 +115,8 @@ void mappin::openPopUp() {
       cam->worldToScreen(pressed + popUpOffset(quarter, slider->value())) - Screen::size / 2;
   chosen.act(pressed, mapback->coordinatesOf(pressed) * mapPositionScale);
 }
+
+void mapsliderevent::start() { object().get<::Slider>()->onDrag = bind(mapcamera, &mappin::Slider); }
 
 void mappin::chooseWarp(size_t index) {
   const WarpSite& site = warpSites()[index];

@@ -34,6 +34,11 @@ void mapui::close3() {
   map::instance->lookAtCurrentCell();
 }
 
+void mapui::close2() {
+  close3();
+  cam->viewport = {0.7556f, 0.77115f, 0.164f, 0.164f};
+}
+
 void mapui::mapzoom() {
   cam->orthographicSize = MapTexture::sizeAtZoom(slider->value());
   if (MapTexture::showsAll(*cam)) cam->object().setPosition(map::overview);

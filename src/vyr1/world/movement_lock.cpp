@@ -2,6 +2,7 @@
 
 #include "vyr1/world/buggy.h"
 #include "vyr1/world/player.h"
+#include "vyr1/world/vitals.h"
 
 namespace VYR1 {
 namespace {
@@ -21,6 +22,8 @@ void lockPlayer() { setLock(MoveMode::Locked, BuggyMode::Locked); }
 void releasePlayer() { setLock(MoveMode::Free, BuggyMode::Driven); }
 
 bool playerRides() { return move::movemode == MoveMode::Riding; }
+
+bool playerDead() { return HP::hp == 0; }
 
 BuggyMode buggyMode() { return buggy::instance ? buggy::instance->mode : BuggyMode::Parked; }
 

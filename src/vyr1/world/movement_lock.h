@@ -26,6 +26,8 @@ void lockPlayer();
 void releasePlayer();
 
 bool playerRides();
+// From the blow that ends his life until the game-over screen is answered.
+bool playerDead();
 // Parked in a scene that has no buggy.
 BuggyMode buggyMode();
 // The buggy is locked, or drives up to a noppo.

@@ -16,7 +16,7 @@ constexpr float riseStep = 0.03f, riseHeight = 1.5f, appearStep = 0.02f;
 constexpr float floatStep = 0.1f, vanishStep = 0.03f;
 constexpr Vec2 arms{0, 1};
 
-std::string leftKey() { return "noppo_" + Scene::name(); }
+std::string leftKey(const std::string& scene = Scene::name()) { return "noppo_" + scene; }
 
 bool playerDrawnIn() { return move::movemode == MoveMode::ToNoppo || buggyMode() == BuggyMode::ToNoppo; }
 
@@ -28,6 +28,11 @@ void noppo::drawPlayerIn() {
   } else {
     move::movemode = MoveMode::ToNoppo;
   }
+}
+
+bool noppo::anyHasLeft() {
+  return std::ranges::any_of(allAreas(),
+                             [](const Area& area) { return SaveData::GetBool(leftKey(area.name)); });
 }
 
 void noppo::start() {
@@ -49,12 +54,18 @@ void noppo::update() {
   if (object().get<enemyAI>()->enemyHP <= 0) return letGo();
   if (!playerDrawnIn() || !animflag) return;
   switch (_anim) {
-    case Step::Begin: return begin();
-    case Step::Rise: return rise();
-    case Step::Float: return floatOver();
-    case Step::Vanish: return vanish();
-    case Step::Finish: return finish();
-    case Step::Done: return;
+    case Step::Begin:
+      return begin();
+    case Step::Rise:
+      return rise();
+    case Step::Float:
+      return floatOver();
+    case Step::Vanish:
+      return vanish();
+    case Step::Finish:
+      return finish();
+    case Step::Done:
+      return;
   }
 }
 
@@ -86,6 +97,7 @@ void noppo::vanish() {
 }
 
 void noppo::finish() {
+  const SaveData::Together oneSave;
   haveflag = false;
   _anim = Step::Done;
   object().destroy();

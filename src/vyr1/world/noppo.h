@@ -23,6 +23,8 @@ class noppo : public Component {
   Ref<Sprite> figure;
 
   static void drawPlayerIn();
+  // One of them has taken a body, in this run.
+  static bool anyHasLeft();
 
   void start() override;
   void update() override;

@@ -51,6 +51,7 @@ void move::start() {
 }
 
 void move::uncovered() {
+  if (playerDead()) return;  // a rider can die under the cover
   const auto stored = static_cast<MoveMode>(SaveData::GetInt(keyOf(KEY::initMode)));
   if (stored != MoveMode::Riding || movemode == MoveMode::Locked) {
     if (premode == MoveMode::Warping) movemode = MoveMode::Warping;

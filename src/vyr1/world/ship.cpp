@@ -2,11 +2,11 @@
 
 #include "common/fade.h"
 #include "common/language.h"
-#include "platform/motion/animator.h"
 #include "platform/ui/label.h"
 #include "vyr1/items/item_table.h"
 #include "vyr1/world/buggy.h"
 #include "vyr1/world/camera.h"
+#include "vyr1/world/field_buttons.h"
 #include "vyr1/world/player.h"
 #include "vyr1/world/resume_point.h"
 #include "vyr1/world/story_calls.h"
@@ -18,11 +18,6 @@ namespace {
 constexpr int recoveryPerStep = 2;
 constexpr float buggyChargePerStep = 0.1f;
 constexpr float gettingOffSeconds = 0.5f, noDelay = 0.01f;
-
-void setDoor(Animator& door, const std::string& side, bool open) {
-  door.setBool("inflag" + side, open);
-  door.setBool("outflag" + side, !open);
-}
 
 void tellOfCrew() {
   const bool dennis = itemlist::held(ItemId::DennisRecord), kir = itemlist::held(ItemId::KirRecord);
@@ -42,7 +37,7 @@ void tellOfCrew() {
 
 void ship::onContactEnter(Object& other) {
   if (other.name != "character") return;
-  setDoor(*ani, move::instance->muki == Facing::Right ? "R" : "L", true);
+  setShown(*ani, move::instance->muki == Facing::Right ? "R" : "L", true);
   writeLabels();
   tellOfCrew();
 }
@@ -66,7 +61,7 @@ void ship::onContactStay(Object& other) {
 
 void ship::onContactExit(Object& other) {
   if (other.name != "character") return;
-  for (const char* side : {"R", "L"}) setDoor(*ani, side, false);
+  for (const char* side : {"R", "L"}) setShown(*ani, side, false);
 }
 
 void ShipButtons::moveScene(characterset::Mode mode) {

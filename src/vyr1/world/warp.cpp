@@ -1,5 +1,6 @@
 #include "vyr1/world/warp.h"
 
+#include "common/save_data.h"
 #include "common/sound_players.h"
 #include "common/system_script.h"
 #include "platform/io/content.h"
@@ -24,8 +25,9 @@ std::vector<WarpSite> readSites() {
   std::vector<WarpSite> sites;
   for (const Content& row : Content::load("content/vyr1/warp_sites.yaml").items()) {
     row.allowKeys({"tag", "scene", "label", "question", "player", "camera", "back", "front"});
-    const Destination destination{row["scene"].as<std::string>(), row["player"].as<Vec2>(), Facing::Right,
-                                  row["camera"].as<Vec2>(), row["back"].as<Vec2>(), row["front"].as<Vec2>()};
+    const Destination destination{
+        row["scene"].as<std::string>(), row["player"].as<Vec2>(), Facing::Right,
+        row["camera"].as<Vec2>(),       row["back"].as<Vec2>(),   row["front"].as<Vec2>()};
     sites.push_back({row["tag"].as<int>(), row["label"].as<Text>(), row["question"].as<Text>(), destination});
   }
   return sites;
@@ -61,9 +63,8 @@ const std::vector<WarpSite>& warpSites() {
 }
 
 const WarpSite& warpSiteIn(std::string_view scene) {
-  return *std::ranges::find(warpSites(), scene, [](const WarpSite& site) -> std::string_view {
-    return site.destination.nextArea;
-  });
+  return *std::ranges::find(
+      warpSites(), scene, [](const WarpSite& site) -> std::string_view { return site.destination.nextArea; });
 }
 
 void warp::start() {
@@ -96,6 +97,7 @@ void warp::stoodLongEnough() {
 }
 
 void warp::release() {
+  const SaveData::Together oneSave;
   setSE::SE(setSE::Pad);
   _anim->setBool("startup", true);
   _releaseflag = true;

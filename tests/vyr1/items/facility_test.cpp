@@ -128,8 +128,10 @@ TEST(Upgrades, EverythingCanBeBought) {
   game.enterFacility(Mode::Upgrade);
   game.tap("KYOKA");
   EXPECT_EQ(game.saved(ItemId::Ore), std::pair(0, 135));
-  EXPECT_TRUE(clearedGoals().empty()) << "goals are reported when the popup closes";
-  game.tapEach({"closePopup"});
+  game.waitSeconds(1);
+  EXPECT_FALSE(game.shows("battery[1]")) << "the banner waits for the popup";
+  game.tap("closePopup");
+  EXPECT_TRUE(game.waitFor([&] { return game.shows("battery[1]"); }, 30));
   for (int step = 1; step < 6; ++step) game.tapEach({"KYOKA", "closePopup"});
   for (int step = 0; step < 6; ++step) game.tapEach({"pushL", "KYOKA", "closePopup"});
   EXPECT_FALSE(game.control("KYOKA"));
@@ -141,6 +143,17 @@ TEST(Upgrades, EverythingCanBeBought) {
   EXPECT_EQ(clearedGoals(), (std::vector{1, 2, 3, 4, 5, 6, 7, 8}));
   game.standIn("main_a1", -4);
   EXPECT_EQ(std::tuple(HP::maxHP, battery::maxbattery, mainstatus::MAXKnife), std::tuple(360, 360, 5));
+}
+
+TEST(Upgrades, CountARewardThatIsTakenThroughTheBanner) {
+  StockedGame game;
+  game.stock({{ItemId::Fiber, 6}});
+  game.enterFacility(Mode::Upgrade);
+  game.tapEach({"pushL", "KYOKA", "closePopup", "pushB"});
+  EXPECT_TRUE(game.shows("Material shortage"));
+  game.wait(30);
+  game.tapEach({"visibleGoalList", "getbtn", "sendChestBtn", "selfClose"});
+  EXPECT_FALSE(game.shows("Material shortage"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 
 #include "platform/io/preferences.h"
 #include "platform/ui/image.h"
+#include "vyr1/items/get_all_children.h"
 #include "vyr1/items/item_log.h"
 #include "vyr1/items/item_radar.h"
 #include "vyr1/items/pick_up.h"
@@ -197,6 +198,8 @@ TEST(Gathering, WorksFromTheBuggy) {
   game.rideIn("main_a1", veinX);
   game.hold(dig, 65);
   EXPECT_EQ(dugPieces(), 1);
+  ASSERT_TRUE(game.waitFor([&] { return game.control("getoffbtn").has_value(); }, 90));
+  EXPECT_FALSE(game.control("getoffbtn")->box.overlaps(game.control(dig)->box));
   game.walkTo(leafX);
   game.tap("menubtn");
   game.wait(90);
@@ -230,6 +233,21 @@ TEST(Gathering, FiveLinesShowAtOnceAndTheRestWait) {
   EXPECT_EQ(itemlist::of(ItemId::Ore).Istock, 5);
   game.waitSeconds(1.5f);
   EXPECT_EQ(itemlist::of(ItemId::Ore).Istock, 6);
+}
+
+TEST(Gathering, ANumberThatIsNoItemGivesNothing) {
+  StockedGame game;
+  game.standIn("main_a1", -4);
+  itemlog::itemstring(ItemId(99), nullptr);
+  game.wait(10);
+  EXPECT_TRUE(game.shows("No more nothing"));
+}
+
+TEST(GetAllChildren, ListsEachChildBeforeItsOwn) {
+  Game game;
+  Object& root = Scene::create("root");
+  Object &first = root.addChild("first"), &second = root.addChild("second"), &inner = first.addChild("inner");
+  EXPECT_EQ(GetAllChildren::GetAll(root), (std::vector{&first, &inner, &second}));
 }
 
 }  // namespace

@@ -167,6 +167,7 @@ TEST(Vyr1Combat, ASlainCreatureComesBackAfterFiveMinutes) {
   game.skipClock(4 * 60);
   game.standIn(uneune.scene, -6);
   EXPECT_FALSE(Scene::find(uneune.name));
+  game.tap("menubtn");  // unlike an item's, its time runs on in a window
   game.skipClock(61);
   game.wait(2);
   EXPECT_TRUE(Scene::find(uneune.name));

@@ -63,6 +63,53 @@ TEST(Vyr1Map, PansWithBothButtonsZoomsAndLocksARidersBuggy) {
   EXPECT_EQ(camera.orthographicSize, 0.5f);
 }
 
+// A finger's step, at a point counted from the lower left.
+void touch(Vyr1Game& game, TouchPhase phase, std::initializer_list<Vec2> fingers) {
+  int64_t id = 0;
+  for (const Vec2 at : fingers) InputFeed::finger(++id, phase, at);
+  game.wait(1);
+}
+
+TEST(Vyr1Map, TwoFingersPanAsFarAsTheSheetAndOneDoesNot) {
+  Vyr1Game game;
+  game.resume();
+  game.tap("minimap_bgLine");
+  const Object& camera = map::instance->cam->object();
+  const Vec2 before = camera.position().xy();
+  touch(game, TouchPhase::Began, {{500, 300}});
+  touch(game, TouchPhase::Moved, {{564, 300}});
+  touch(game, TouchPhase::Ended, {{564, 300}});
+  EXPECT_EQ(camera.position().xy(), before);
+
+  touch(game, TouchPhase::Began, {{500, 300}, {600, 300}});
+  touch(game, TouchPhase::Moved, {{628, 364}, {728, 364}});
+  game.wait(40);
+  EXPECT_LT((camera.position().xy() - before + Vec2{2, 1}).length(), 0.01f);
+  EXPECT_FALSE(game.control("pin1")) << "a pan is no long press";
+  touch(game, TouchPhase::Moved, {{1100, 364}, {1130, 364}});
+  EXPECT_NEAR(camera.x(), map::sheet.x + map::instance->cam->view().w / 4, 0.01f);
+}
+
+TEST(Vyr1Map, TheLastCellAsksWhetherToGoHome) {
+  Vyr1Game game;
+  for (const char* key : {"STORYKEY_MAPCOMP", "STORYKEY_MAPCOMPSELECT"}) SaveData::Remove(key);
+  const Area& area = *findArea("main_a1");
+  std::vector<std::string> explored;
+  for (const Area& any : allAreas()) {
+    for (const Cell cell : any.cells) {
+      if (cell != area.cells[1]) explored.push_back(std::to_string(cell.x) + "," + std::to_string(cell.y));
+    }
+  }
+  SaveData::SetList(keyOf(KEY::initMap), explored);
+  game.standIn(area.name, area.cellX(0));
+  EXPECT_EQ(map::mapcompletion(), 99);
+  game.walkTo(area.cellX(1));
+  EXPECT_TRUE(SaveData::GetBool("STORYKEY_MAPCOMP"));
+  for (int taps = 0; taps < 100 && !game.control("select1BtnTap"); ++taps)
+    game.tap(game.onScreen({game.x(), -4}));
+  EXPECT_TRUE(game.control("Return") && game.control("Remain"));
+}
+
 class Vyr1Warp : public testing::Test {
  protected:
   void openMapAtBase() {

@@ -29,6 +29,7 @@ const Trigger triggers[] = {
     {STORYKEY::itaiGiveNoppo, {Body, KirRecord}, "main_b6", 26, 22.3f, 21},
     {STORYKEY::itaiBackShip, {Body, KirRecord}, "main2", 9, 4, 23},
     {STORYKEY::itaiBackShip, {Body, DennisRecord}, "main2", 9, 4, 24},
+    {STORYKEY::itaiBackShip, {KirRecord}, "main2", 9, 4, 22},  // after the hand-over
     {STORYKEY::itaiBackShip, {KirRecord}, "main2", 9, 4, 0},
     {STORYKEY::itaiBackShip, {Body, KirRecord, DennisRecord}, "main2", 9, 4, 0},
 };
@@ -38,8 +39,8 @@ class Vyr1StoryTrigger : public testing::TestWithParam<Trigger> {};
 TEST_P(Vyr1StoryTrigger, TellsItsMessageOnlyOnceThePlayerHasComeThere) {
   const Trigger& trigger = GetParam();
   Vyr1Game game;
-  for (const STORYKEY untold : {trigger.step, STORYKEY::itaiGiveNoppo})
-    SaveData::Remove(StoryKeyHelper::getKey(untold));
+  SaveData::Remove(StoryKeyHelper::getKey(trigger.step));
+  SaveData::SetBool(StoryKeyHelper::getKey(STORYKEY::itaiGiveNoppo), trigger.messageSet == 22);
   for (const ItemId id : trigger.bag) itemlist::of(id).Istock = 1;
   itemlist::save();
   game.standIn(trigger.scene, trigger.from);
@@ -52,6 +53,15 @@ TEST_P(Vyr1StoryTrigger, TellsItsMessageOnlyOnceThePlayerHasComeThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Vyr1StoryTrigger, testing::ValuesIn(triggers));
+
+TEST(Vyr1HandOverStory, ComesAtTheNextSceneIfItNeverBegan) {
+  Vyr1Game game;
+  SaveData::Remove(StoryKeyHelper::getKey(STORYKEY::itaiGiveNoppo));
+  SaveData::SetBool("noppo_main_d8", true);
+  game.resume();
+  EXPECT_TRUE(game.waitFor([] { return Message::instance->showing(); }, 90));
+  EXPECT_EQ(Message::skey, STORYKEY::itaiGiveNoppo);
+}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "vyr1/items/inventory.h"
 #include "vyr1/items/main_status.h"
 #include "vyr1/save_wipe.h"
+#include "vyr1/story/message.h"
 #include "vyr1/world/map.h"
 #include "vyr1/world/temperature.h"
 #include "vyr1/world/vitals.h"
@@ -133,6 +134,42 @@ TEST(Vyr1GameOver, AContinueInALakeComesRoundOnTheShore) {
   EXPECT_NEAR(game.x(), 31.96f, 0.01f);
   EXPECT_EQ(game.car().object().x(), 34);
   EXPECT_EQ(move::movemode, MoveMode::Free);
+}
+
+TEST(Vyr1GameOver, AMessageWaitsUntilThePlayerLivesAgain) {
+  Vyr1Game game;
+  SaveData::Remove("STORYKEY_FIRSTCOLDAREA");
+  game.standIn("main_d1", 40);
+  HP::DM(999);
+  game.waitSeconds(3);
+  EXPECT_FALSE(Message::instance->showing());
+  game.tap("CON");
+  game.tapWhenShown("conok");
+  EXPECT_TRUE(game.waitFor([] { return Message::instance->showing(); }, 60));
+}
+
+TEST(Vyr1GameOver, ARiderWhoDiesAsTheSceneOpensStaysDead) {
+  Vyr1Game game;
+  game.rideIn("main_a1", 20);
+  HP::hp = 10;
+  battery::Battery = 0;
+  game.loadScene("main_a1");
+  game.wait(60);
+  EXPECT_TRUE(game.control("GE"));
+  EXPECT_FALSE(playerInControl());
+  EXPECT_EQ(SaveData::GetInt(keyOf(KEY::initMode)), int(MoveMode::Dying));
+}
+
+TEST(Vyr1Lock, NoButtonOfTheFieldBreaksIt) {
+  Vyr1Game game;
+  game.rideIn("main_a9", 46);
+  game.keepAlive();
+  ASSERT_TRUE(game.waitFor([&] { return game.control("getoffbtn").has_value(); }, 90));
+  lockPlayer();
+  game.wait(30);
+  EXPECT_FALSE(game.control("getoffbtn"));
+  game.tap("getItaiBtnDown");
+  EXPECT_FALSE(itemlist::held(ItemId::Body));
 }
 
 TEST(Vyr1Status, ShowsLevelsAndTotals) {

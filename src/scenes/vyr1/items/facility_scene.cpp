@@ -79,9 +79,11 @@ void buildFacilityScene() {
   buildTabBar(window);
   const Ref<characterset> facility = Scene::create("characterset").add<characterset>();
   facility->object().add<itemlist>();
-  facility->kyoka = buildPanel(window, canvas, "kyoka", buildUpgradePanel);
-  facility->kakou = buildPanel(window, canvas, "kakou", buildProcessingPanel);
-  facility->souko = buildPanel(window, canvas, "souko", buildWarehouse);
+  // Over the goal banner: a reward taken while products wait would save their materials as spent.
+  Object& dialogs = ui::canvas("FacilityDialogs", ui::depth::dialog);
+  facility->kyoka = buildPanel(window, dialogs, "kyoka", buildUpgradePanel);
+  facility->kakou = buildPanel(window, dialogs, "kakou", buildProcessingPanel);
+  facility->souko = buildPanel(window, dialogs, "souko", buildWarehouse);
   buildShipStory();
 }
 

@@ -11,6 +11,7 @@
 #include "vyr1/items/item_point.h"
 #include "vyr1/items/pick_up.h"
 #include "vyr1/items/vein.h"
+#include "vyr1/world/buggy.h"
 
 namespace VYR1 {
 namespace {
@@ -20,6 +21,7 @@ constexpr int veinOrder = Sorting::decals + 5, pickUpOrder = veinOrder + 2, butt
 // How far the soil lies below a standing player's position.
 constexpr float soilDepth = 0.9f;
 constexpr Vec2 pickUpReach{1.2f, 2}, actionReach{3, 3};
+constexpr float buttonHeight = 3.15f, buttonRow = 1.5f;
 constexpr float pickUpScale = 0.72f;
 
 Content gathering() {
@@ -38,6 +40,15 @@ void buildPickUp(Object& object, ItemId id) {
   object.add<Animator>("vyr1/pick_up");
 }
 
+// The buggy's own buttons show at the same height, so beside it an action button moves up a row.
+class ClearOfBuggy : public Component {
+ public:
+  void update() override {
+    float& y = object().localPosition.y;
+    y = mix(y, buttonHeight + (buggy::batteryuseflag ? buttonRow : 0), 0.3f);
+  }
+};
+
 struct ActionButton {
   Ref<btnScript> rules;
   Ref<Button> button;
@@ -49,7 +60,8 @@ ActionButton buildActionButton(Object& owner, const std::string& name, const std
   Object& reach = owner.addChild("btnCanvas");
   reach.add<Shape>(actionReach, Vec2{0, actionReach.y / 2});
   const Ref<btnScript> rules = reach.add<btnScript>();
-  Object& canvas = ui::worldCanvas(reach, "Canvas", {0, 3.15f}, buttonOrder);
+  Object& canvas = ui::worldCanvas(reach, "Canvas", {0, buttonHeight}, buttonOrder);
+  canvas.add<ClearOfBuggy>();
   rules->ani = canvas.add<Animator>("vyr1/action_button");
   return {rules, ui::button(ui::node(canvas, "btn"), name, {.size = {164, 76}, .text = text, .icon = glyph})};
 }

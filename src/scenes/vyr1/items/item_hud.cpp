@@ -20,8 +20,12 @@ itemlog::Slot buildLogSlot(Object& log, int index) {
   const Vec2 at{screenEdge + itemlog::reach - size.x / 2 - 8, 92 - 52.f * index};
   Object& base = ui::image(log, "logbase" + std::to_string(index), "ui/log_slot", {at, size})->object();
   base.setActive(false);
+  constexpr float textZoom = 4 / 3.f;  // the log's font sizes are too small for this screen
+  const Ref<Label> text =
+      ui::label(base, {.at = {22, 0}, .size = Vec2{size.x - 62, 44} / textZoom, .align = Align::Left});
+  text->object().localScale = {textZoom, textZoom};
   return {.logbase = base,
-          .logtext = ui::label(base, {.at = {22, 0}, .size = {size.x - 62, 44}, .align = Align::Left}),
+          .logtext = text,
           .logimage = ui::node(base, "Image", {{28 - size.x / 2, 0}, {36, 36}}).add<Image>()};
 }
 

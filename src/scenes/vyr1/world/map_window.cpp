@@ -77,7 +77,7 @@ Ref<mappin> addTouch(mapui& window, Object& canvas) {
   touch->mapback = Scene::create("mapback", mapbackBox.centre()).add<Shape>(mapbackBox.size());
   touch->mapback->contacts = false;
   touch->warpWindow = buildWarpDialog();
-  window.slider->onDrag = bind(touch, &mappin::Slider);
+  window.slider->object().add<mapsliderevent>()->mapcamera = touch;
 
   touch->waitef = ui::node(canvas, "wait");
   ui::image(*touch->waitef, "Ring", "ui/map/press_ring");
