@@ -1,7 +1,5 @@
 // How a step's cost grows with the scene, as ratios within one run.
 
-#include <chrono>
-
 #include "bench/bench.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/shape.h"
@@ -26,29 +24,35 @@ void buildCrowd(int active, int inactive) {
   }
 }
 
-// The least of many rounds, which other load on the machine cannot raise.
+// The least of several rounds, which other load on the machine can hardly raise.
 double secondsPerStep(int active, int inactive) {
-  constexpr int rounds = 40, steps = 50;
+  constexpr int rounds = 10, steps = 50;
   Scene::define("crowd", [=] { buildCrowd(active, inactive); });
   benchGame().loadScene("crowd");
-  std::chrono::duration<double> least{1e9};
+  double least = INFINITY;
   for (int round = 0; round < rounds; ++round) {
-    const auto began = std::chrono::steady_clock::now();
+    const double began = threadSeconds();
     benchGame().wait(steps);
-    least = std::min<std::chrono::duration<double>>(least, std::chrono::steady_clock::now() - began);
+    least = std::min(least, threadSeconds() - began);
   }
-  return least.count() / steps;
+  return least / steps;
 }
 
 void engineScaling(benchmark::State& state) {
+  constexpr int turns = 8;
   benchGame();
   for (auto _ : state) {
-    const double hundred = secondsPerStep(100, 0);
-    state.counters["with_10000_inactive"] = secondsPerStep(100, 10000) / hundred;
-    state.counters["1000_active_to_100"] = secondsPerStep(1000, 0) / hundred;
+    double hundred = INFINITY, withInactive = INFINITY, thousand = INFINITY;
+    for (int turn = 0; turn < turns; ++turn) {
+      hundred = std::min(hundred, secondsPerStep(100, 0));
+      withInactive = std::min(withInactive, secondsPerStep(100, 10000));
+      thousand = std::min(thousand, secondsPerStep(1000, 0));
+    }
+    state.counters["with_10000_inactive"] = withInactive / hundred;
+    state.counters["1000_active_to_100"] = thousand / hundred;
   }
 }
 
-BENCHMARK(engineScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(engineScaling)->Apply(runOnce);
 
 }  // namespace

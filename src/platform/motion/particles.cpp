@@ -85,7 +85,8 @@ void Particles::draw(Painter& painter, const DrawState& state) const {
   const Affine fromWorld = object().toWorld().inverse();
   // A cloud or a streak gains nothing from fine placing, and is far cheaper without.
   constexpr float largestSpeck = 64;
-  const auto paint = settings.picture.size().x <= largestSpeck ? &Painter::moving : &Painter::picture;
+  const bool speck = settings.picture.size().x <= largestSpeck;
+  const float usualScale = largestScaleOf(state.transform) / pixelsPerUnit;
   const Affine centring{1, 0, 0, 1, -settings.picture.origin()};
   for (const Particle& p : particles_) {
     const float age = time_ - p.born, share = age / p.life;
@@ -95,8 +96,12 @@ void Particles::draw(Painter& painter, const DrawState& state) const {
     const float scale = p.scale * mix(1, settings.endScale, share) / pixelsPerUnit;
     const float angle = (p.rotation + p.spin * age) * pi / 180;
     const float sin = scale * std::sin(angle), cos = scale * std::cos(angle);
-    const Affine place{cos, sin, sin, -cos, placeOf(p, fromWorld)};
-    (painter.*paint)(settings.picture, state.transform * place * centring,
-                     state.color * color * settings.color * Color{1, 1, 1, fade}, 0);
+    const Affine place = state.transform * Affine{cos, sin, sin, -cos, placeOf(p, fromWorld)} * centring;
+    const Color shade = state.color * color * settings.color * Color{1, 1, 1, fade};
+    if (speck) {
+      painter.moving(settings.picture, place, p.scale * usualScale, shade, 0);
+    } else {
+      painter.picture(settings.picture, place, shade, 0);
+    }
   }
 }

@@ -47,10 +47,12 @@ Rect Sprite::localBounds() const {
 Rect Sprite::bounds() const { return object().toWorld()(localBounds()); }
 
 void Sprite::drawParts(Painter& painter, const DrawState& state) const {
+  const float usualScale = largestScaleOf(state.transform) / pixelsPerUnit;
   for (const RigPart& part : parts_) {
     if (!part.object) continue;
     const DrawState own = stateOf(*part.object, object(), state);
-    painter.moving(part.picture, own.transform * fromPixels(part.picture.origin()), own.color, own.flash);
+    painter.moving(part.picture, own.transform * fromPixels(part.picture.origin()), usualScale, own.color,
+                   own.flash);
   }
 }
 

@@ -17,8 +17,6 @@ constexpr float faintest = 0.5f / 255;
 // Rasters may take as much memory as this many screens: enough for two regions and their windows.
 constexpr size_t screensKept = 12;
 
-Vec2 scaleOf(const Affine& map) { return {Vec2{map.a, map.b}.length(), Vec2{map.c, map.d}.length()}; }
-
 // A raster that would be drawn upright and at its own size, give or take a pixel, is put on whole pixels.
 Affine snapped(const Affine& place, Vec2 size) {
   const Affine upright{std::copysign(1.f, place.a), 0, 0, std::copysign(1.f, place.d)};
@@ -101,11 +99,12 @@ void ScreenPainter::picture(const Picture& picture, const Affine& place, Color c
 }
 
 // Drawn from a finer raster, it is as sharp between pixels as on them.
-void ScreenPainter::moving(const Picture& picture, const Affine& place, Color color, float flash) {
+void ScreenPainter::moving(const Picture& picture, const Affine& place, float usualScale, Color color,
+                           float flash) {
   constexpr float fineness = 1.6f;
   constexpr float largestArea = 512 * 512;  // in screen points; a bigger one would cost too much
-  const Vec2 size = picture.data().size, scales = scaleOf(place);
-  const float scale = std::max(scales.x, scales.y);
+  const Vec2 size = picture.data().size;
+  const float scale = std::max(usualScale, largestScaleOf(place) / fineness);
   if (size.x * size.y * scale * scale > largestArea) return this->picture(picture, place, color, flash);
   if (auto* entry = rasterFor(picture, place, color, size * (scale * toDevice_.a * fineness), Need::Rough))
     add(*entry, placeOf(*entry, place, size), color, flash);
@@ -139,8 +138,7 @@ void ScreenPainter::text(const TextBlock& block, const Affine& place, Color colo
   constexpr float largestScale = 8;
   const Affine withMargin = place * Affine{1, 0, 0, 1, {-textMargin, -textMargin}};
   if (!shows(withMargin, block.size + Vec2{2, 2} * textMargin, color)) return;
-  const Vec2 scales = pixelsOf(place, {1, 1});
-  const float scale = std::min(std::max(scales.x, scales.y), largestScale);
+  const float scale = std::min(largestScaleOf(place) * toDevice_.a, largestScale);
   auto& entry = cache_.text(block, scale);
   add(entry, snapped(placeOf(entry, withMargin, entry.size / scale), entry.size), color);
 }

@@ -13,7 +13,8 @@ class ScreenPainter : public Painter {
   void drawFrame(Output& output);
 
   void picture(const Picture& picture, const Affine& place, Color color, float flash) override;
-  void moving(const Picture& picture, const Affine& place, Color color, float flash) override;
+  void moving(const Picture& picture, const Affine& place, float usualScale, Color color,
+              float flash) override;
   void tiled(const Picture& picture, const Affine& place, Color color) override;
   void sliced(const Picture& picture, Vec2 size, const Affine& place, Color color) override;
   void text(const TextBlock& block, const Affine& place, Color color) override;
