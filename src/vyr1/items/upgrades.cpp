@@ -46,6 +46,7 @@ void kyoka::choose(Kind kind) {
   chosen = kind;
   if (kind != Kind::knife) mode = kind;
   for (const Card& card : cards) card.effect->setActive(false);
+  refresh();
 }
 
 void kyoka::refresh() const {
@@ -70,6 +71,7 @@ void kyoka::upgrade() {
   replay(*chosenCard().effect);
   guard->setActive(true);
   after(characterset::resultDelay, [this] { openPopup(); });
+  refresh();
 }
 
 void kyoka::openPopup() const {

@@ -50,8 +50,6 @@ class kyoka : public Component {
   void refresh() const;
 
   void start() override { refresh(); }
-  // A reward from the terminal may bring materials while the panel shows.
-  void update() override { refresh(); }
 
  private:
   const Card& chosenCard() const { return cards[static_cast<size_t>(chosen)]; }

@@ -112,7 +112,8 @@ void map::lookAtCurrentCell() {
 }
 
 void map::update() {
-  if (!Input::held() || playerHeld() || PointTest::underPointer().name != "minimap_bgLine") return;
+  if (!Input::held() || playerHeld() || playerDead() || PointTest::underPointer().name != "minimap_bgLine")
+    return;
   mapmode = Mode::Browsing;
   activeMap();
 }

@@ -2,6 +2,7 @@
 #include "vyr1/items/main_status.h"
 #include "vyr1/items/processing.h"
 #include "vyr1/items/stocked_game.h"
+#include "vyr1/world/story_calls.h"
 #include "vyr1/world/vitals.h"
 
 namespace VYR1 {
@@ -145,15 +146,15 @@ TEST(Upgrades, EverythingCanBeBought) {
   EXPECT_EQ(std::tuple(HP::maxHP, battery::maxbattery, mainstatus::MAXKnife), std::tuple(360, 360, 5));
 }
 
-TEST(Upgrades, CountARewardThatIsTakenThroughTheBanner) {
+TEST(Processing, TheGoalBannerCannotBeTappedWhileProductsWait) {
   StockedGame game;
-  game.stock({{ItemId::Fiber, 6}});
-  game.enterFacility(Mode::Upgrade);
-  game.tapEach({"pushL", "KYOKA", "closePopup", "pushB"});
-  EXPECT_TRUE(game.shows("Material shortage"));
+  game.stock({{ItemId::StarLeaf, 2}});
+  game.enterFacility(Mode::Processing);
+  reportGoal(1);
   game.wait(30);
-  game.tapEach({"visibleGoalList", "getbtn", "sendChestBtn", "selfClose"});
-  EXPECT_FALSE(game.shows("Material shortage"));
+  ASSERT_TRUE(game.control("visibleGoalList"));
+  game.tapEach({"Recipe3", "KAKOU"});
+  EXPECT_FALSE(game.control("visibleGoalList"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "vyr1/items/weapon_button.h"
 #include "vyr1/world/enemy.h"
 #include "vyr1/world/vitals.h"
+#include "vyr1/world/weapons.h"
 
 namespace VYR1 {
 namespace {
@@ -110,6 +111,17 @@ TEST(Vyr1Combat, TheGunFiresOnALowBatteryAndThenShowsEmpty) {
   battery::Battery = 25;
   EXPECT_TRUE(game.waitFor([&] { return game.shows("EMPTY"); }, 200));
   EXPECT_EQ(game.foe->enemyHP, tall.life - 2 * 75);
+}
+
+TEST(Vyr1Combat, AStoneHurtsOnlyOneOfTwoCreaturesThatItTouches) {
+  Fight game;
+  game.standIn(uneune.scene, -6);
+  const auto foes = Scene::findAll<enemyAI>();
+  const int before = foes[0]->enemyHP + foes[1]->enemyHP;
+  foes[1]->object().setPosition(foes[0]->object().position());
+  game.player().object().get<attack>()->bullet3.instantiate(foes[0]->object().position());
+  game.wait(5);
+  EXPECT_EQ(foes[0]->enemyHP + foes[1]->enemyHP, before - 25);
 }
 
 TEST(Vyr1Combat, AfterTheLastStoneTheKnifeIsDrawnAndNoStoneIsMadeUp) {

@@ -160,6 +160,14 @@ TEST(Vyr1GameOver, ARiderWhoDiesAsTheSceneOpensStaysDead) {
   EXPECT_EQ(SaveData::GetInt(keyOf(KEY::initMode)), int(MoveMode::Dying));
 }
 
+TEST(Vyr1GameOver, APressOnTheMinimapInTheStepOfDeathOpensNothing) {
+  Vyr1Game game;
+  game.standIn("main_a1", 20);
+  HP::DM(999);
+  game.tap("minimap_bgLine");
+  EXPECT_FALSE(mapui::instance->mapwin->active());
+}
+
 TEST(Vyr1Lock, NoButtonOfTheFieldBreaksIt) {
   Vyr1Game game;
   game.rideIn("main_a9", 46);

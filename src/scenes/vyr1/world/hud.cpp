@@ -1,9 +1,9 @@
 #include "common/small_widgets.h"
 #include "platform/motion/animator.h"
 #include "platform/motion/particles.h"
+#include "scenes/kit/meter_bar.h"
 #include "scenes/kit/ui.h"
 #include "scenes/vyr1/world/field_parts.h"
-#include "scenes/vyr1/world/meter_bar.h"
 #include "vyr1/items/item_table.h"
 #include "vyr1/world/game_over.h"
 #include "vyr1/world/player.h"
@@ -63,9 +63,9 @@ Ref<Vital> addMeter(const FieldContext& field, Object& hud, const char* tag, flo
   object.tag = tag;
   addGlyph(object, y, glyph, colour);
   const Ref<Vital> meter = object.add<Vital>();
-  Object& frame = addMeterFrame(object, {barX, y});
+  Object& frame = ui::meterFrame(object, {barX, y});
   meter->waku = frame;
-  meter->slider = addMeterBar(frame, colour);
+  meter->slider = ui::meterBar(frame, colour);
   meter->effect = addRecovery(field.player->object(), colour);
   Object& shade = addShade(frame, {}, 52);
   frame.add<Reading>(value, ui::label(shade, {.fontSize = 22, .bold = true}));

@@ -1,7 +1,7 @@
 #include "scenes/vyr1/world/warp_dialog.h"
 
+#include "scenes/kit/meter_bar.h"
 #include "scenes/kit/ui.h"
-#include "scenes/vyr1/world/meter_bar.h"
 #include "vyr1/world/warp.h"
 
 namespace VYR1 {
@@ -29,11 +29,11 @@ class FollowBar : public Component {
 };
 
 warpCanvas::Gauge addGauge(Object& row, Color behind) {
-  Object& frame = addMeterFrame(row, {});
+  Object& frame = ui::meterFrame(row, {});
   frame.add<CentreFrame>();
   ui::image(frame, "Glyph", "ui/glyphs#battery", {{-20, 0}, {28, 28}}, ui::mint);
-  const Ref<Slider> origin = addMeterBar(frame, behind);
-  return {frame, addMeterBar(frame, ui::mint), origin};
+  const Ref<Slider> origin = ui::meterBar(frame, behind);
+  return {frame, ui::meterBar(frame, ui::mint), origin};
 }
 
 }  // namespace

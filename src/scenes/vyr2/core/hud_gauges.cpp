@@ -2,6 +2,7 @@
 
 #include "platform/motion/animator.h"
 #include "platform/motion/particles.h"
+#include "scenes/kit/meter_bar.h"
 #include "scenes/kit/scenery.h"
 #include "scenes/vyr2/core/hud_layout.h"
 #include "vyr2/core/area_controller.h"
@@ -15,9 +16,8 @@ namespace VYR2 {
 namespace {
 
 constexpr Color venom = Color::hex("#c4ff5c"), frost = Color::hex("#7db8ff"), ember = Color::hex("#ff7a5c");
-constexpr Vec2 leftEnd{0, 0.5f};
 constexpr Vec2 glyphPlace{-20, 0};
-constexpr float barInset = 4, barHeight = 14;
+constexpr float barHeight = 14;
 
 // Keeps a gauge's bar, ticks and number in step with its frame, which grows with the level.
 class VitalLook : public Component {
@@ -40,7 +40,6 @@ class VitalLook : public Component {
  private:
   void fitTo(float maximum) {
     tail->localPosition.x = maximum;
-    gauge->slider->fill->object().size.x = gauge->slider->object().size.x;
     for (const Ref<Object>& tick : ticks) tick->setActive(tick->localPosition.x < maximum);
   }
 };
@@ -62,24 +61,12 @@ Object& addRecoverySparks(Object& row, Color color) {
   return sparks;
 }
 
-Ref<Slider> addBar(Object& row) {
-  Object& bar = ui::node(row, "Slider", {{barInset, 0}, {}});
-  bar.pivot = leftEnd;
-  const auto slider = bar.add<Slider>();
-  slider->interactable = false;
-  slider->margin = -Screen::width;  // taps pass through it
-  slider->fill = ui::image(bar, "Fill", "ui/bar_fill", {{}, {1, barHeight}});
-  slider->fill->object().pivot = leftEnd;
-  return slider;
-}
-
 // Gives the place right of its number, for marks.
 Object& dressVital(Ref<VitalGauge> gauge, Picture glyph, Color color) {
   Object& row = gauge->object();
   ui::image(row, "Glyph", glyph, {glyphPlace, {28, 28}}, color);
-  gauge->gageRect = ui::image(row, "Frame", "ui/vital_frame")->object();
-  gauge->gageRect->pivot = leftEnd;
-  gauge->slider = addBar(row);
+  gauge->gageRect = ui::meterFrame(row, {});
+  gauge->slider = ui::meterBar(*gauge->gageRect, color);
   gauge->effect = addRecoverySparks(row, color);
   const auto look = row.add<VitalLook>();
   look->gauge = gauge;

@@ -4,11 +4,11 @@
 
 class Slider;
 
-namespace VYR1 {
+namespace ui {
 
 // The frame of a life or battery bar, whose left end is at `at`; the rules set its length.
-Object& addMeterFrame(Object& parent, Vec2 at);
+Object& meterFrame(Object& parent, Vec2 at);
 // A bar in such a frame. Later ones are drawn over earlier ones.
-Ref<Slider> addMeterBar(Object& frame, Color colour);
+Ref<Slider> meterBar(Object& frame, Color colour);
 
-}  // namespace VYR1
+}  // namespace ui

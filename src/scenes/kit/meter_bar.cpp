@@ -1,9 +1,9 @@
-#include "scenes/vyr1/world/meter_bar.h"
+#include "scenes/kit/meter_bar.h"
 
 #include "platform/input/input.h"
 #include "scenes/kit/ui.h"
 
-namespace VYR1 {
+namespace ui {
 namespace {
 
 constexpr float border = 4, fillHeight = 14;
@@ -22,17 +22,17 @@ Object& leftAligned(Object& object) {
 
 }  // namespace
 
-Object& addMeterFrame(Object& parent, Vec2 at) {
-  return leftAligned(ui::image(parent, "waku", "ui/vital_frame", {at, {}})->object());
+Object& meterFrame(Object& parent, Vec2 at) {
+  return leftAligned(image(parent, "waku", "ui/vital_frame", {at, {}})->object());
 }
 
-Ref<Slider> addMeterBar(Object& frame, Color colour) {
-  const Ref<Slider> slider = leftAligned(ui::node(frame, "Slider", {{border, 0}, {}})).add<Slider>();
+Ref<Slider> meterBar(Object& frame, Color colour) {
+  const Ref<Slider> slider = leftAligned(node(frame, "Slider", {{border, 0}, {}})).add<Slider>();
   slider->interactable = false;
   slider->margin = -Screen::width;  // it must not swallow taps meant for the field
-  slider->fill = ui::image(slider->object(), "Fill", "ui/bar_fill", {}, colour);
+  slider->fill = image(slider->object(), "Fill", "ui/bar_fill", {}, colour);
   leftAligned(slider->fill->object()).add<FitFill>();
   return slider;
 }
 
-}  // namespace VYR1
+}  // namespace ui
