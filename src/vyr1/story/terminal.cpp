@@ -52,6 +52,7 @@ void tanmatu::giveBackLock() {
 }
 
 void tanmatu::text(Record no) {
+  if (playerDead()) return;  // the log goes on accepting finds
   takeOverScreen();
   kind = no;
   c = 0;
@@ -124,6 +125,7 @@ void tanmatu::tellOfDeath() const {
 }
 
 void tanmatu::self() {
+  if (playerDead()) return;  // a press on the goal banner may have begun before
   takeOverScreen();
   dismissBigMap();
   if (selfflag && selfobj->size.y == selfHeight) return selfClose();

@@ -4,7 +4,9 @@
 #include "vyr1/items/inventory.h"
 #include "vyr1/items/main_status.h"
 #include "vyr1/save_wipe.h"
+#include "vyr1/story/goal_banner.h"
 #include "vyr1/story/message.h"
+#include "vyr1/story/terminal.h"
 #include "vyr1/world/map.h"
 #include "vyr1/world/temperature.h"
 #include "vyr1/world/vitals.h"
@@ -160,12 +162,15 @@ TEST(Vyr1GameOver, ARiderWhoDiesAsTheSceneOpensStaysDead) {
   EXPECT_EQ(SaveData::GetInt(keyOf(KEY::initMode)), int(MoveMode::Dying));
 }
 
-TEST(Vyr1GameOver, APressOnTheMinimapInTheStepOfDeathOpensNothing) {
+TEST(Vyr1GameOver, NoWindowOpensUnderIt) {
   Vyr1Game game;
   game.standIn("main_a1", 20);
   HP::DM(999);
   game.tap("minimap_bgLine");
   EXPECT_FALSE(mapui::instance->mapwin->active());
+  Inventory::itemupdate(ItemId::KirRecord, Inventory::Change::Add);
+  Goal::instance->visibleGoalList();
+  EXPECT_FALSE(tanmatu::instance->flag || tanmatu::instance->selfflag);
 }
 
 TEST(Vyr1Lock, NoButtonOfTheFieldBreaksIt) {
