@@ -65,6 +65,7 @@ void DebugPanel::start() {
 }
 
 void DebugPanel::SetPageButton(int page) {
+  if (page != 0 && page != 1) page = 2;
   for (int i = 0; i < std::ssize(debugSubWindows); ++i) {
     debugSubWindows[i]->setActive(i == page);
     pageButtons[i]->selected = i == page;

@@ -45,8 +45,9 @@ class DebugPanel : public Component {
 
   void AddItemButton();
   void ResetItemList();
-  // Presets count from 0.
-  void DebugInitializeItemData(int preset);
+  void DebugInitializeItemData() { loadPreset(0); }
+  void DebugInitializeItemData2() { loadPreset(1); }
+  void DebugInitializeItemData3() { loadPreset(2); }
 
   void SetBatteryLevel();
   void SetLifeLevel();
@@ -74,6 +75,8 @@ class DebugPanel : public Component {
   void onSceneChange() override;
 
  private:
+  void loadPreset(int preset);
+
   bool wipeOnLeaving_ = false;
 };
 

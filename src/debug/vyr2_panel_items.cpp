@@ -52,9 +52,10 @@ void DebugPanel::AddItemButton() {
 
 void DebugPanel::ResetItemList() { ItemManager::InitializeItemData(); }
 
-void DebugPanel::DebugInitializeItemData(int preset) {
+void DebugPanel::loadPreset(int preset) {
   G::items = startingItems();
-  for (const auto& [name, counts] : Content::load("content/vyr2/debug_presets.yaml").items()[preset].entries()) {
+  for (const auto& [name, counts] :
+       Content::load("content/vyr2/debug_presets.yaml").items()[preset].entries()) {
     const auto kind = counts.key().as<ItemList>();
     const auto bagAndChest = counts.as<std::vector<int>>();
     *std::ranges::find(G::items, kind, &ItemData::itemList) = {kind, bagAndChest.at(0), bagAndChest.at(1)};

@@ -128,6 +128,21 @@ TEST_F(Episode1Panel, ResetsTheRunButNotTheSettings) {
   EXPECT_EQ(SaveData::GetInt("KEY_SETLANGUAGE"), 1);
 }
 
+TEST_F(Episode1Panel, EachResetForgetsItsOwnKeyAndNoOther) {
+  const std::pair<const char*, const char*> resets[] = {{"resetItems", "KEY_ITEMLIST"},
+                                                        {"resetTutorials", "KEY_TUTORIALVISIBLE"},
+                                                        {"resetStory", "STORYKEY_FIRSTITAI"},
+                                                        {"resetMap", "KEY_INITMAP"},
+                                                        {"resetPins", "KEY_MAPPINPOS2"}};
+  for (const auto& [button, key] : resets) SaveData::SetString(key, "kept");
+  for (const auto& [button, key] : resets) {
+    if (!game.control(button)) game.tap("nextPage");
+    EXPECT_TRUE(SaveData::ContainsKey(key)) << key;
+    game.tap(button);
+    EXPECT_FALSE(SaveData::ContainsKey(key)) << key;
+  }
+}
+
 TEST_F(Episode1Panel, JumpsToAnEnding) {
   game.tap("viewEnding2");
   EXPECT_EQ(Scene::name(), "ending");

@@ -51,12 +51,12 @@ TEST(Vyr2DebugPanel, GivesItemsAndPresets) {
   EXPECT_EQ(ItemManager::GetInventoryCount(ItemList::BatteryPackL), 0);
 
   using enum ItemList;
-  game.tap("Preset1");
+  game.tap("DebugInitializeItemData");
   EXPECT_EQ(G::haveItemList, (std::vector{BatteryPackS, Mine, SpaceFood, Yarn, Shell}));
   EXPECT_EQ(ItemManager::GetStockCount(Mine), 131);
-  game.tap("Preset2");
+  game.tap("DebugInitializeItemData2");
   EXPECT_EQ(ItemManager::GetStockCount(SmallBaseCamp), 1);
-  game.tap("Preset3");
+  game.tap("DebugInitializeItemData3");
   EXPECT_EQ(ItemManager::GetItemHaveCount(LavaStone), 30);
   game.tap("ResetItemList");
   EXPECT_EQ(G::haveItemList, std::vector{BatteryPackS});
@@ -156,7 +156,7 @@ TEST(Vyr2DebugPanel, PlacesACampSetsTheBuddyAndCallsTheOctopus) {
 
 TEST(Vyr2DebugPanel, WipesTheGameAndJumpsToAnEnding) {
   DebugGame game;
-  game.tap("Preset1");
+  game.tap("DebugInitializeItemData");
   game.tap("SaveData_Auto");
   ASSERT_TRUE(SaveDataManager::hasSnapshot(SaveDataManager::DataKind::Auto));
   game.tap("DeleteAllData");

@@ -1,6 +1,7 @@
 #include "support/vyr2_game.h"
 
 #include "common/save_data.h"
+#include "common/system_script.h"
 #include "platform/input/input.h"
 #include "platform/ui/point_test.h"
 #include "vyr2/actors/enemy_controller.h"
@@ -49,6 +50,16 @@ void Vyr2Game::enter(AreaList area, std::optional<float> x) {
   wait(1);
   Scene::find<CameraController>()->InitPosition(at, PlayerDirection::left);
   waitSeconds(0.25f);
+}
+
+void Vyr2Game::continueFrom(const std::string& slotButton) {
+  SystemScript::gameVersion = SystemScript::GameVersion::VYR2;
+  loadScene("title");
+  for (const char* button : {"StartBtn", "StartSelect_Continue", slotButton.c_str()}) {
+    waitSeconds(2);
+    tap(button);
+  }
+  until("Main_VYR2");
 }
 
 void Vyr2Game::clearCreatures() {

@@ -18,6 +18,8 @@ class Vyr2Game : public Game {
 
   // Loads the main scene from the store, with the player at x or at the area's entry point.
   void enter(AreaList area, std::optional<float> x = {});
+  // Goes through the title to the saved game behind that slot's button.
+  void continueFrom(const std::string& slotButton);
   // Removes the present area's creatures for as long as the scene lasts.
   void clearCreatures();
 

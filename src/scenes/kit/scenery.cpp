@@ -36,7 +36,9 @@ void addTiled(Object& parent, std::string name, Picture picture, Vec2 at, int so
 }
 
 // A source for each use of a seed, so that the layers do not shift alike.
-RandomSource sourceFor(std::string_view seed, std::string_view use) { return RandomSource(std::string(use).append(seed)); }
+RandomSource sourceFor(std::string_view seed, std::string_view use) {
+  return RandomSource(std::string(use).append(seed));
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ const Region& Region::named(std::string_view name) {
   static std::map<std::string, Region, std::less<>> known;
   if (const auto found = known.find(name); found != known.end()) return found->second;
   const Content file = Content::load("content/regions.yaml");
-  return known[std::string(name)] = readRegion(file[name], file["plain"]["palette"].as<std::vector<std::string>>());
+  return known[std::string(name)] =
+             readRegion(file[name], file["plain"]["palette"].as<std::vector<std::string>>());
 }
 
 Picture Region::layer(std::string_view layer) const { return paint(("regions/" + name + "/").append(layer)); }
@@ -86,6 +89,12 @@ void addGround(Object& parent, const Region& region, std::string_view seed, floa
   addTiled(parent, "Ground", region.layer("ground"), {shift, y}, Sorting::ground);
 }
 
+void addBedrock(Object& parent, Vec2 top, int order) {
+  const Ref<Sprite> rock = addSprite(parent, "Bedrock", {}, top - Vec2{0, 1}, order);
+  rock->size = {200, 2.04f};
+  rock->color = Color::hex("#12111f");
+}
+
 Ref<Sprite> addLandmark(Object& parent, const Region& region, std::string_view name, Vec2 feet) {
   const Picture picture = region.paint(std::string("landmarks/").append(name));
   return addSprite(parent, "Landmark", picture, feet + toFarEdge, Sorting::landmark);
@@ -96,7 +105,8 @@ void addProps(Object& parent, const Region& region, std::string_view seed, float
   RandomSource random = sourceFor(seed, "props");
   const int kinds = static_cast<int>(region.props.size());
   int kind = 0;
-  for (float x = left + random.range(0.f, nearestProps); x < right; x += random.range(nearestProps, farthestProps)) {
+  for (float x = left + random.range(0.f, nearestProps); x < right;
+       x += random.range(nearestProps, farthestProps)) {
     kind = (kind + random.range(1, kinds)) % kinds;  // never the same twice running
     const std::optional<Vec2> feet = feetAt(x);
     if (!feet) continue;

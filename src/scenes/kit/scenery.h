@@ -46,6 +46,8 @@ Backdrop addBackdrop(Object& camera, const Region& region);
 void addNearLayer(Object& parent, const Region& region, std::string_view seed, float y = 0);
 void addForeground(Object& parent, const Region& region, std::string_view seed, float y = 0);
 void addGround(Object& parent, const Region& region, std::string_view seed, float y = 0);
+// Darkness under a layer, for where the camera looks or shakes lower than it reaches.
+void addBedrock(Object& parent, Vec2 top, int order);
 
 // Both stand behind the path. Places are those of feet on the path, in the parent.
 Ref<Sprite> addLandmark(Object& parent, const Region& region, std::string_view name, Vec2 feet);

@@ -10,6 +10,7 @@
 #include "scenes/vyr2/core/main_scene.h"
 #include "vyr2/core/default.h"
 #include "vyr2/story/event_flag.h"
+#include "vyr2/story/goal_alert.h"
 #include "vyr2/story/tutorial_kind.h"
 
 namespace VYR2 {
@@ -41,11 +42,9 @@ void buildItems(Object& page, Ref<Panel> panel) {
   ui::debugButton(actions, "追加", half, HANDLER(panel, AddItemButton));
   ui::debugButton(actions, "初期アイテムに戻す", half, HANDLER(panel, ResetItemList));
   Object& presets = ui::debugRow(section);
-  for (const int preset : {0, 1, 2}) {
-    const std::string number = std::to_string(preset + 1);
-    ui::debugButton(presets, "プリセット" + number, whole / 3,
-                    {"Preset" + number, bind(panel, &Panel::DebugInitializeItemData, preset)});
-  }
+  ui::debugButton(presets, "プリセット1", whole / 3, HANDLER(panel, DebugInitializeItemData));
+  ui::debugButton(presets, "プリセット2", whole / 3, HANDLER(panel, DebugInitializeItemData2));
+  ui::debugButton(presets, "プリセット3", whole / 3, HANDLER(panel, DebugInitializeItemData3));
 }
 
 void buildLevels(Object& page, Ref<Panel> panel) {
@@ -142,6 +141,7 @@ void buildTutorialFlags(Object& page, Ref<Panel> panel) {
                              namesOf(enumValues<TutorialKind>()), panel->tutorialToggles);
   ui::debugButton(row, "チェックをすべて外す", half, HANDLER(panel, RemoveAllCheck_Tutorial));
   ui::debugButton(row, "既読に反映", half, HANDLER(panel, SetTutorialButton));
+  ui::debugButton(row, "目標バナーを試す", half, {"TestView", GoalAlert::TestView});
 }
 
 Ref<DebugOverlay> buildOverlay() {

@@ -58,6 +58,8 @@ class DeviceController : public Component {
   void SetGoal() { switchTo(Mode::Goal); }
   void SetTutorial() { switchTo(Mode::Tutorial); }
   void SetRecipe() { switchTo(Mode::Recipe); }
+  // Without a sound.
+  void SetRecordList() { SetMode(Mode::Record); }
   void turnRecordPage(int by);
 
   void awake() override;

@@ -19,6 +19,8 @@ using EventScript = std::vector<EventData>;
 // A named script, which choices and branches may share.
 struct EventDataBase {
   EventScript eventDataList;
+
+  const EventScript& GetEventDataList() const { return eventDataList; }
 };
 
 // What a choice or a branch leads to: a shared script, or else steps of its own.
@@ -27,7 +29,7 @@ struct ScriptSource {
   EventScript setEventDataList;
 
   const EventScript& script() const {
-    return setEventDataBase ? setEventDataBase->eventDataList : setEventDataList;
+    return setEventDataBase ? setEventDataBase->GetEventDataList() : setEventDataList;
   }
 };
 

@@ -23,6 +23,13 @@ bool carriesPlayer(const Object& other) {
   return other.tag == (GameManager::playerIsRiding() ? "Buggy" : "Player");
 }
 
+// An area change, or a window that the point cannot close, would give control back in mid-script.
+bool mustWaitFor(GameState state) {
+  using enum GameState;
+  return state != Main && state != MenuOpen && state != MapOpen && state != Event && state != GameOver &&
+         state != Ending;
+}
+
 void giveTool(ItemList item) {
   ItemManager::AddToolItem(item, 1);
   ItemLog::SetLogItem(item);
@@ -51,8 +58,7 @@ void EventPoint::onDisable() {
 
 void EventPoint::playOnArrival(float delay) {
   after(delay, [this] {
-    // The end of an area change would give control back in the middle of the script.
-    if (GameManager::gameState == GameState::AreaChange) return playOnArrival(arrivalDelay);
+    if (mustWaitFor(GameManager::gameState)) return playOnArrival(arrivalDelay);
     PlayEvent();
   });
 }

@@ -1,4 +1,3 @@
-#include "common/system_script.h"
 #include "vyr2/core/save_game_data.h"
 #include "vyr2/field_game.h"
 #include "vyr2/items/camp_placement.h"
@@ -48,13 +47,7 @@ void playToEachStopAndSave() {
 
 void continueFrom(const Stop& stop) {
   Vyr2Game game;
-  SystemScript::gameVersion = SystemScript::GameVersion::VYR2;
-  game.loadScene("title");
-  for (const char* button : {"StartBtn", "StartSelect_Continue", stop.button}) {
-    game.waitSeconds(2);
-    game.tap(button);
-  }
-  game.until("Main_VYR2");
+  game.continueFrom(stop.button);
   game.wait(1);
   EXPECT_EQ(G::area, stop.area);
   EXPECT_NEAR(game.player().object().x(), game.plan().centre(), 0.2f);

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "common/save_data.h"
-#include "common/system_script.h"
 #include "item_game.h"
 #include "platform/core/random.h"
 #include "platform/ui/label.h"
@@ -196,14 +195,8 @@ TEST(Vyr2Items, AreNeitherLostNorDoubledByRandomTapsNorByARelaunch) {
     game.until("title");
   });
 
-  Game game;
-  SystemScript::gameVersion = SystemScript::GameVersion::VYR2;
-  game.loadScene("title");
-  for (const char* button : {"StartBtn", "StartSelect_Continue", "SelectAuto"}) {
-    game.waitSeconds(2);
-    game.tap(button);
-  }
-  game.until("Main_VYR2");
+  Vyr2Game game;
+  game.continueFrom("SelectAuto");
   game.wait(2);
   EXPECT_EQ(savedForm(), std::string(std::istreambuf_iterator<char>(std::ifstream(note).rdbuf()), {}));
 }

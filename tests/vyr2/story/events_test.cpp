@@ -1,51 +1,8 @@
-#include "common/fade.h"
-#include "common/save_data.h"
-#include "scenes/vyr2/actors/shots.h"
-#include "support/vyr2_story_game.h"
-#include "vyr2/actors/buggy_controller.h"
-#include "vyr2/actors/enemy_controller.h"
-#include "vyr2/core/save_data_manager.h"
-#include "vyr2/items/item_manager.h"
-#include "vyr2/story/device_controller.h"
-#include "vyr2/story/event_point.h"
+#include "story_stages.h"
 
 // Each event of the main scene, reached as a player reaches it.
-namespace VYR2 {
+namespace VYR2::Stages {
 namespace {
-
-using enum EventFlagList;
-using enum AreaList;
-
-Flags operator+(Flags flags, const Flags& more) {
-  flags.insert(flags.end(), more.begin(), more.end());
-  std::ranges::sort(flags);
-  return flags;
-}
-
-// The stages of the story's trunk.
-const Flags surveyed{FIRST_TAKE_FOOD, FIRST_HALFBATTERY};
-const Flags searching = surveyed + Flags{COULDNOT_FIND_ANIK, BIG_OCTOPUS_COUNT};
-const Flags carriedHome{TAKE_BUDDY_PERMISSION, SHOULD_REPAIR_SPACESHIP, BACK_CAMP_WITH_ANIK};
-const Flags repairing = searching + Flags{FIND_ANIK} + carriedHome;
-const Flags repaired = repairing + Flags{REVIVAL_ANIK, PLAY_ANIK_REVIVALEVENT, REPAIRED_SPACESHIP};
-const Flags opened = repaired + Flags{RUBBLE_EVENT_FLAG, BROKEN_RUBBLE};
-const Flags below = opened + Flags{FIRST_VISIT_UNDERGROUND};
-const Flags fleeing = below + Flags{KILL_WHITENONHEAD};
-const Flags escaped = fleeing + Flags{BROKEN_UNDERGROUND};
-const Flags inVillage = repairing + Flags{FIRST_VISIT_MONSTERVILLAGE};
-const Flags grudge = repairing + Flags{DEAD_YELENA, PLAY_YELENA_DEADEVENT, ANGRY_GILBERT};
-
-struct Case {
-  std::string name;
-  AreaList area;
-  Flags before;
-  // How it starts: by a tap on a prop, by walking up to one, or else on arrival.
-  std::string tap, reach;
-  Buddy buddy = Buddy::None;
-  std::vector<int> answers;
-  Flags sets;
-  std::string says;
-};
 
 const Case cases[] = {
     {.name = "missing",
@@ -178,6 +135,23 @@ const Case cases[] = {
      .before = fleeing + Flags{DEAD_YELENA},
      .buddy = Buddy::Yelena,
      .sets = {BROKEN_UNDERGROUND}},
+    {.name = "gilbertBuriedInMourning",
+     .area = RuinArea1,
+     .before = fleeing + Flags{DEAD_YELENA, PLAY_YELENA_DEADEVENT},
+     .buddy = Buddy::Gilbert,
+     .sets = {DEAD_GILBERT, DEAD_GILBERT_UNDERGROUND, BROKEN_UNDERGROUND},
+     .says = "3年分"},
+    {.name = "yelenaMournsGilbert",
+     .area = BaseCamp,
+     .before = escaped + Flags{DEAD_GILBERT},
+     .tap = "yelenaAtShip",
+     .says = "通算"},
+    {.name = "theWordComesTooLate",
+     .area = MonsterVillage,
+     .before = escaped + Flags{FIRST_VISIT_MONSTERVILLAGE, LOOK_ROCKETPARTS},
+     .tap = "monochiri",
+     .sets = {FIRST_TALK_MONOCHIRI},
+     .says = "崩れてしまった"},
 };
 
 class StoryEvent : public testing::TestWithParam<Case> {};
@@ -187,200 +161,16 @@ TEST_P(StoryEvent, SetsItsFlagsAndGivesControlBack) {
   StoryGame game(event.before, event.buddy);
   game.enter(event.area);
   game.clearCreatures();
-  if (!event.tap.empty()) game.tapOn(event.tap);
-  if (!event.reach.empty()) game.walkTo(game.interpreter().cast.at(event.reach)->x());
+  event.begin(game);
 
   ASSERT_TRUE(game.playOut(event.answers));
   EXPECT_EQ(game.flagsOn(), event.before + event.sets);
   EXPECT_TRUE(game.heard(event.says));
-  EXPECT_EQ(game.interpreter().fade->cutoutRange, 0);
-  const float x = game.player().object().x();
-  EXPECT_TRUE(game.walkTo(x + (x < game.plan().centre() && event.name != "magma" ? 1 : -1)));
+  expectFreePlay(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoryEvent, testing::ValuesIn(cases),
                          [](const auto& test) { return test.param.name; });
 
-TEST(Story, NobodyLeavesTheCampWithoutFood) {
-  StoryGame game;
-  game.enter(BaseCamp, 24);
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    game.walkTo(30);
-    ASSERT_TRUE(game.playOut());
-    EXPECT_EQ(GameManager::area, BaseCamp);
-    EXPECT_FLOAT_EQ(game.player().object().x(), 24);
-  }
-  EventFlag::Set(FIRST_TAKE_FOOD, true);
-  EXPECT_TRUE(game.goTo(NormalArea1));
-}
-
-TEST(Story, HalfABatteryEndsTheSurveyAndTheReturnBringsOutTheBuggy) {
-  StoryGame game({FIRST_TAKE_FOOD});
-  game.enter(BaseCamp, 24);
-  EXPECT_FALSE(GameManager::targetBuggy->object().active());
-  ASSERT_TRUE(game.goTo(NormalArea1));
-  GameManager::battery = GameManager::fullBattery() / 2;
-  game.player().playerState = PlayerState::canNotMove;
-  ASSERT_TRUE(game.playOut());
-  EXPECT_EQ(game.player().playerState, PlayerState::stay);
-  EXPECT_TRUE(game.heard("バッテリー"));
-
-  ASSERT_TRUE(game.goTo(BaseCamp));
-  ASSERT_TRUE(game.playOut());
-  EXPECT_TRUE(GameManager::targetBuggy->object().active());
-}
-
-TEST(Story, ARiderHaulsACampAwayAndGetsOffForASceneAtHome) {
-  StoryGame game(repairing);
-  game.enter(BaseCamp, -10);
-  game.waitSeconds(1);
-  ItemManager::AddToolItem(ItemList::SmallBaseCamp, 1);
-  GameManager::targetBuggy->RideButton();
-  ASSERT_TRUE(game.goTo(NormalArea11));
-  game.walkTo(-61);
-  EXPECT_TRUE(DeviceController::CheckGoalClear(ClearConditionList::MoveSimpleBaseCamp));
-  EXPECT_TRUE(GameManager::playerIsRiding());
-
-  EventFlag::Set(REVIVAL_ANIK, true);
-  ASSERT_TRUE(game.goTo(BaseCamp));
-  ASSERT_TRUE(game.playOut());
-  EXPECT_FALSE(GameManager::playerIsRiding());
-  EXPECT_TRUE(GameManager::targetBuggy->object().active());
-  EXPECT_TRUE(game.walkTo(-6));
-}
-
-TEST(Story, TheEnginesFailAndGilbertCanThenBeFetched) {
-  StoryGame game(repairing + Flags{RUBBLE_EVENT_FLAG});
-  game.enter(BaseCamp);
-  GameManager::repairSpaceShipFlag = true;
-  ASSERT_TRUE(game.playOut());
-  EXPECT_TRUE(EventManager::CheckFlag(REPAIRED_SPACESHIP));
-
-  game.tapOn("gilbertAtShip");
-  ASSERT_TRUE(game.playOut({0}));
-  EXPECT_EQ(GameManager::followBuddy, Buddy::Gilbert);
-  EXPECT_EQ(SaveData::GetInt("KEY_FOLLOWBUDDY_VYR2", 0), 1);
-  EXPECT_FALSE(Scene::find("gilbertAtShip"));
-}
-
-TEST(Story, AnApologyAtTheGraveEndsTheGrudge) {
-  StoryGame game(grudge);
-  game.enter(BaseCamp, -18);
-  game.tapOn("yelenaGrave");
-  ASSERT_TRUE(game.playOut({0}));
-  EXPECT_FALSE(EventManager::CheckFlag(ANGRY_GILBERT));
-}
-
-TEST(Story, TheTenthLittleOctopusBringsTheMother) {
-  StoryGame game(searching);
-  game.enter(NormalArea4);
-  GameManager::octpusBig_EmergenceCount = Default::octpusBigCount - 1;
-  Scene::find<EnemyController>("enemy_NormalArea4_octpus_s_1")->DamageLife(1000);
-  ASSERT_TRUE(game.playOut());
-  EXPECT_EQ(game.flagsOn(), searching + Flags({DEAD_ANIK, ENCOUNT_BIG_OCTOPUS}));
-  const Vec3 offset = GameManager::octpus->position() - game.player().object().position();
-  EXPECT_NEAR(std::abs(offset.x), 7, 0.2);
-  EXPECT_NEAR(offset.y, 2.5, 0.2);
-}
-
-TEST(Story, TheRubbleBarsTheDoorUntilItIsBroken) {
-  StoryGame game(repaired);
-  game.enter(RuinArea1, -140);
-  EXPECT_FALSE(game.goTo(UnderGroundArea1));
-  EventFlag::Set(BROKEN_RUBBLE, true);
-  game.enter(RuinArea1, -140);
-  EXPECT_TRUE(game.goTo(UnderGroundArea1));
-}
-
-TEST(Story, TheGuardHoldsTheRoomUntilItFallsAndLeavesTheCore) {
-  StoryGame game(below, Buddy::Anik);
-  game.enter(UnderGroundBossArea, -340);
-  game.tapOn("altarTap");
-  ASSERT_TRUE(game.playOut({0}));
-  const Ref<EnemyController> guard = Scene::find<EnemyController>("whiteNonHead");
-  ASSERT_TRUE(guard);
-  guard->hitPoint = 0;
-  EXPECT_FALSE(game.walkTo(-321));
-
-  guard->DamageLife(guard->life);
-  ASSERT_TRUE(game.playOut());
-  EXPECT_EQ(game.flagsOn(), fleeing);
-  EXPECT_EQ(ItemManager::GetInventoryCount(ItemList::HighEnergy), 1);
-  EXPECT_EQ(ItemManager::GetInventoryCount(ItemList::MonsterRecord), 1);
-  EXPECT_TRUE(game.goTo(UnderGroundArea3));
-}
-
-TEST(Story, TheCaveInThrowsHimOutToTheAftermath) {
-  StoryGame game(fleeing);
-  game.enter(UnderGroundArea1);
-  game.walkTo(game.plan().right());
-  ASSERT_TRUE(game.playOut());
-  EXPECT_EQ(GameManager::area, RuinArea1);
-  ASSERT_TRUE(game.playOut());
-  EXPECT_EQ(game.flagsOn(), escaped);
-  EXPECT_FALSE(game.goTo(UnderGroundArea1));
-}
-
-struct Launch {
-  std::string name;
-  Flags flags;
-  Ending ending;
-  std::string says;
-};
-
-const Flags yelenaBuried{DEAD_YELENA, PLAY_YELENA_DEADEVENT};
-const Launch launches[] = {
-    {"fourReturn", {HELP_WHITEWOMAN}, Ending::End1, "よにん"},
-    {"stowaway", {}, Ending::End2, "52キロ"},
-    {"emptySeat", {HELP_WHITEWOMAN, DEAD_ANIK}, Ending::End3, "荷物は、僕が"},
-    {"angerDiesWithHim", yelenaBuried + Flags{ANGRY_GILBERT, DEAD_GILBERT}, Ending::End3,
-     "冗談を言っていました"},
-    {"leftBehind", yelenaBuried + Flags{ANGRY_GILBERT}, Ending::End4, "オカエリ、ゴシュジン"},
-    {"alone", yelenaBuried + Flags{DEAD_GILBERT, DEAD_ANIK}, Ending::End5, "誰も探しに来ない"},
-};
-
-void expectEnding(StoryGame& game, Ending ending) {
-  ASSERT_EQ(Scene::name(), "EndingScene_VYR2");
-  ASSERT_TRUE(game.playOut());
-  game.until("title");
-  EXPECT_EQ(SaveData::GetList<int>("KEY_CLEARENDING_VYR2"), std::vector{static_cast<int>(ending)});
-}
-
-class StoryLaunch : public testing::TestWithParam<Launch> {};
-
-TEST_P(StoryLaunch, LeadsThroughItsEndingToTheTitle) {
-  StoryGame game(escaped + GetParam().flags);
-  game.enter(BaseCamp, 12);
-  ItemManager::AddToolItem(ItemList::HighEnergy, 1);
-  if (GetParam().name == "emptySeat") ItemManager::AddBagItem(ItemList::Itai, 1);
-  game.tapOn("fuelHatch");
-  ASSERT_TRUE(game.playOut({0}));
-  expectEnding(game, GetParam().ending);
-  EXPECT_TRUE(SaveDataManager::hasSnapshot(SaveDataManager::DataKind::Continue));
-  EXPECT_TRUE(game.heard(GetParam().says));
-  EXPECT_EQ(game.heard("故郷の土"), GetParam().name == "emptySeat");
-  EXPECT_EQ(DeviceController::CheckGoalClear(ClearConditionList::EscapePlanet),
-            GetParam().ending != Ending::End4);
-}
-
-INSTANTIATE_TEST_SUITE_P(, StoryLaunch, testing::ValuesIn(launches),
-                         [](const auto& test) { return test.param.name; });
-
-TEST(Story, AChipThatFellsHimBeforeACompanionMakesHimTheNextGuard) {
-  StoryGame game(repairing, Buddy::Yelena);
-  game.enter(RuinArea2);
-  GameManager::life = 1;
-  game.walkTo(Scene::find("enemy_RuinArea2_chip_1")->x());
-  ASSERT_TRUE(game.waitFor([] { return GameManager::gameState != GameState::Main; }));
-  ASSERT_TRUE(game.playOut());
-  bool shotLanded = false;
-  game.afterEachStep = [&, hit = bulletHitTemplate().name + "(Clone)"] {
-    shotLanded |= static_cast<bool>(Scene::find(hit));
-  };
-  expectEnding(game, Ending::End6);
-  EXPECT_TRUE(shotLanded);
-  EXPECT_TRUE(game.heard("心拍"));
-}
-
 }  // namespace
-}  // namespace VYR2
+}  // namespace VYR2::Stages

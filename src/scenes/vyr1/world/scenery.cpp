@@ -21,13 +21,6 @@ Ref<Sprite> addTerrain(Object& land, const Region& region, const std::string& na
   return addSprite(land, name, region.paint("vyr1/terrain/" + name), at, order);
 }
 
-// Darkness under a layer, for where the camera looks lower than it reaches.
-void addBedrock(Object& parent, float top, int order) {
-  const Ref<Sprite> rock = addSprite(parent, "Bedrock", {}, {0, top - 1}, order);
-  rock->size = {200, 2.04f};
-  rock->color = Color::hex("#12111f");
-}
-
 bool isBare(const Area& area, float x) {
   const auto near = [x](float place, float reach) { return std::abs(x - place) < reach; };
   return (area.ship && near(*area.ship, 5)) || (area.pad && near(area.pad->x, 2)) ||
@@ -112,7 +105,7 @@ Ref<cameramove> buildView(const Area& area) {
   camera->front = Scene::create("front", frontLayerStart);
   Scenery::addNearLayer(*camera->back, region, area.name, -backLayerStart.y);
   Scenery::addForeground(*camera->front, region, area.name, -frontLayerStart.y);
-  if (area.cliff) addBedrock(*camera->front, -frontLayerStart.y - 5, Sorting::foreground);
+  if (area.cliff) Scenery::addBedrock(*camera->front, {0, -frontLayerStart.y - 5}, Sorting::foreground);
   return camera;
 }
 
@@ -122,7 +115,7 @@ void buildTerrain(const FieldContext& field) {
   Object& land = Scene::create("main");
   const float groundY = area.y - standingHeight + Scenery::soilDepth;
   Scenery::addGround(land, region, area.name, groundY);
-  addBedrock(land, groundY - 5, Sorting::ground);
+  Scenery::addBedrock(land, {0, groundY - 5}, Sorting::ground);
   addLandmarks(field, land, region);
   Scenery::addProps(land, region, area.name, area.endX(Facing::Left), area.endX(Facing::Right),
                     [&](float x) { return isBare(area, x) ? std::nullopt : std::optional(field.soilAt(x)); });

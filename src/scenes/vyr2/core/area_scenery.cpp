@@ -6,31 +6,30 @@ namespace VYR2 {
 namespace {
 
 constexpr float tileWidth = 20;
-constexpr Color bedrock = Color::hex("#12111f");
+constexpr float layerBottom = -5;
 constexpr float landmarkReach = 5.5f, storyReach = 6, trailReach = 2.5f, magmaReach = 4, shipReach = 6;
 
-// A ramp between two levels of floor. The bedrock under them shows when the camera stands at the lower.
+// A ramp between two levels of floor.
 void addSlopingGround(const BuiltArea& area, const Region& region) {
   const AreaPlan& plan = area.plan;
   const float foot = plan.xOfCell(*plan.slopeCell), top = foot + AreaPlan::cellWidth;
   const auto addPiece = [&](Picture picture, float x, float y) {
     return area.add("Ground", {x, plan.origin.y + y}).add<Sprite>(picture, Sorting::ground);
   };
-  const Ref<Sprite> under = addPiece({}, plan.centre(), -5.5f);
-  under->size = {plan.right() - plan.left() + tileWidth, 1.2f};
-  under->color = bedrock;
   addPiece(region.layer("slope"), (foot + top) / 2, -AreaPlan::slopeRise / 2);
   for (float x = foot; x > plan.left() - 1; x -= tileWidth) {
     addPiece(region.layer("ground"), x - tileWidth / 2, -AreaPlan::slopeRise);
   }
-  for (float x = top; x < plan.right() + 1; x += tileWidth) addPiece(region.layer("ground"), x + tileWidth / 2, 0);
+  for (float x = top; x < plan.right() + 1; x += tileWidth)
+    addPiece(region.layer("ground"), x + tileWidth / 2, 0);
 }
 
 bool keptBare(const AreaPlan& plan, float x) {
   const auto within = [x](float reach, float of) { return std::abs(x - of) < reach; };
   return within(landmarkReach, plan.landmarkX) || (plan.area == AreaList::BaseCamp && within(shipReach, 0)) ||
          (plan.magmaCell && within(magmaReach, plan.xOfCell(*plan.magmaCell))) ||
-         std::ranges::any_of(plan.storyCells, [&](int cell) { return within(storyReach, plan.xOfCell(cell)); }) ||
+         std::ranges::any_of(plan.storyCells,
+                             [&](int cell) { return within(storyReach, plan.xOfCell(cell)); }) ||
          std::ranges::any_of(plan.exits, [&](const ExitPlan& exit) {
            return exit.side == Exit::Back && within(trailReach, plan.xOfCell(exit.cell));
          });
@@ -58,13 +57,13 @@ void dressArea(BuiltArea& area) {
   Scenery::addNearLayer(*area.back, region, seed);
   Scenery::addForeground(*area.front, region, seed, plan.slopeCell ? -AreaPlan::slopeRise : 0);
   plan.slopeCell ? addSlopingGround(area, region) : Scenery::addGround(*area.root, region, seed);
+  Scenery::addBedrock(*area.root, {plan.centre() - plan.origin.x, layerBottom}, Sorting::ground - 1);
 
   // Its children's places are world places.
   Object& scenery = area.add("Scenery", {0, 0});
   Scenery::addLandmark(scenery, region, plan.landmark, plan.soil(plan.landmarkX));
-  Scenery::addProps(scenery, region, seed, plan.left(), plan.right(), [&](float x) {
-    return keptBare(plan, x) ? std::nullopt : std::optional(plan.soil(x));
-  });
+  Scenery::addProps(scenery, region, seed, plan.left(), plan.right(),
+                    [&](float x) { return keptBare(plan, x) ? std::nullopt : std::optional(plan.soil(x)); });
   for (Exit side : {Exit::Left, Exit::Right}) addCliffUnlessExit(area, region, side);
   Scenery::addMotes(*area.root, region).add<FollowCamera>();
 }
