@@ -12,8 +12,10 @@ bool passable(const Area& area, float from, float to, bool riding) {
     const bool fromTop = from <= area.cliff->jump.x, toTop = to <= area.cliff->jump.x;
     return fromTop == toTop || (fromTop && !riding);
   }
-  return riding || !area.lake || std::min(from, to) >= area.lake->right ||
-         std::max(from, to) <= area.lake->left;
+  if (riding || !area.lake) return true;
+  // A walker is on one of the shores, though he may have a foot in the water.
+  const auto [left, right] = *area.lake;
+  return from < (left + right) / 2 ? to <= left : to >= right;
 }
 
 }  // namespace

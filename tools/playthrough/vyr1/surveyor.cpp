@@ -29,7 +29,8 @@ bool dead() { return HP::hp == 0; }
 
 // A rider is not locked while a scene is being uncovered, but nothing stands in its place at first.
 bool inControl() {
-  return currentArea() && playerInControl() && !dead() && Scene::find<Fade>("FadeCanvas")->cutoutRange == 0;
+  return currentArea() && playerInControl() && !dead() && !speaking() &&
+         Scene::find<Fade>("FadeCanvas")->cutoutRange == 0;
 }
 
 // A view that differs at every step is never saved.

@@ -40,7 +40,6 @@ class Surveyor {
   void goTo(Place target);
   // Fetches the buggy from wherever it stands, and charges it if it is low.
   void mount();
-  void dismount();
   // Drives to the nearest cell of that region which the map lacks. False if there is none.
   bool mapNextCell(std::string_view scenePrefix);
 

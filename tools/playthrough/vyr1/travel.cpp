@@ -86,15 +86,6 @@ void Surveyor::mount() {
   }
 }
 
-void Surveyor::dismount() {
-  for (int tries = 0; playerRides(); ++tries) {
-    if (tries > mostTries) pilot_.giveUp("the buggy cannot be left");
-    idle(1.4f);
-    pilot_.pushIfShown("getoffbtn");
-  }
-  carryOn();
-}
-
 bool Surveyor::mapNextCell(std::string_view scenePrefix) {
   mount();
   std::map<float, Place> blanks;

@@ -14,7 +14,7 @@ namespace VYR1 {
 namespace {
 
 // Sorting orders on the sheet.
-constexpr int gridOrder = 1, markerOrder = 2, pinOrder = 3;
+constexpr int gridOrder = 1, shipOrder = 2, markerOrder = 3, pinOrder = 4;
 
 // "mapback" is three times as wide as the sheet, which makes the reach of a long press that of a finger.
 // It begins above all that the main camera ever sees.
@@ -31,6 +31,16 @@ void publishPins() {
                        }};
     pin.publish("Prefab/" + pin.name);
   }
+}
+
+Vec2 middleOf(Cell cell) { return (map::placeOf(cell) + map::placeOf({cell.x + 1, cell.y + 1})) / 2; }
+
+// So that the way home can be seen. The warp mode's larger marker covers it.
+void addShipMark() {
+  constexpr float scale = 0.36f;
+  Object& mark = Scene::create("shipMark", middleOf(map::home));
+  mark.localScale = {scale, scale};
+  mark.add<Sprite>("ui/map/pin_ship", shipOrder);
 }
 
 Ref<map> addSheet() {
@@ -97,9 +107,7 @@ Cell cellOfPad(const WarpSite& site) {
 
 // The base has the ship's pin, and the three points their letters.
 Object& addPadMarker(Object& markers, const WarpSite& site) {
-  const Vec2 toMiddle = (map::placeOf({1, 1}) - map::placeOf({0, 0})) / 2;
-  Object& marker =
-      ui::worldCanvas(markers, "warpPointImage", map::placeOf(cellOfPad(site)) + toMiddle, markerOrder);
+  Object& marker = ui::worldCanvas(markers, "warpPointImage", middleOf(cellOfPad(site)), markerOrder);
   marker.localScale = marker.localScale * 0.6f;
   const bool base = site.destination.nextArea == baseScene;
   Object& badge =
@@ -136,12 +144,14 @@ void addDestinations(map& sheet, Object& canvas, Ref<mappin> touch) {
 void buildMap() {
   publishPins();
   const Ref<map> sheet = addSheet();
+  addShipMark();
   MapWidgets::buildMinimap(sheet->cam);
 
   Object& canvas = ui::canvas("CanvasMAP", ui::depth::mapControls);
   const Ref<mapui> window = sheet->window = canvas.add<mapui>();
   window->cam = sheet->cam;
-  window->mapwin = MapWidgets::buildFrame({{"parked_buggy", tr("バギー", "Buggy")}});
+  window->mapwin =
+      MapWidgets::buildFrame({{"ship", tr("宇宙船", "Ship")}, {"parked_buggy", tr("バギー", "Buggy")}});
   window->slider =
       MapWidgets::addZoomControls(canvas, bind(window, &mapui::maptasu), bind(window, &mapui::maphiku));
   window->slider->onChange = bind(window, &mapui::mapzoom);

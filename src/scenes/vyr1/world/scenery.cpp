@@ -62,7 +62,7 @@ void addWater(Object& land, const Region& region, const Area::Lake& lake, float 
 void addShoreWarning(Vec2 standing) {
   Object& shore = Scene::create("AlertView", standing);
   shore.add<Shape>(Vec2{2, 2});
-  Object& window = ui::worldCanvas(shore, "Window", {0, 3.9f}, Order::sign);
+  Object& window = ui::worldCanvas(shore, "Window", {0, 4.9f}, Order::sign);
   ui::label(ui::banner(window, "Banner", {{}, {560, 52}}),
             {.text = tr("深くて歩けない。乗り物が必要だ。", "Too deep to wade. I need a vehicle."),
              .fontSize = 22});
