@@ -8,6 +8,9 @@
 #include "scenes/kit/ui.h"
 #include "support/engine_fixture.h"
 
+// The desktop's message bus, which SDL loads, keeps one block for good.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
+
 // The game's own window, on an X server of its own, with a button in the top right quarter.
 class RealWindow : public EngineTest {
  protected:

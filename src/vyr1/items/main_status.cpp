@@ -42,6 +42,10 @@ void mainstatus::savePlayTime() {
 void mainstatus::start() {
   time = parseDouble(SaveData::GetString(KeyHelper::getKey(KEY::initPlayTime))).value_or(0);
   Deadcount = SaveData::GetInt(KeyHelper::getKey(KEY::initDeadCount));
+  // Beyond any real game, and far from overflowing.
+  constexpr int most = 1'000'000'000;
+  time = std::clamp<double>(time, 0, most);
+  Deadcount = std::clamp(Deadcount, 0, most);
   MainSoundScript::setMusic(areaMusic());
 }
 

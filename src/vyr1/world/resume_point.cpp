@@ -7,7 +7,8 @@ namespace VYR1 {
 
 Vec2 storedPlace(KEY key, Vec2 fallback) {
   const Vec2 stored = SaveData::GetVector2(keyOf(key));
-  if (stored != Vec2{}) return stored;
+  constexpr float beyondAnyScene = 200;
+  if (stored != Vec2{} && stored.length() < beyondAnyScene) return stored;
   SaveData::SetVector2(keyOf(key), fallback);
   SaveData::Save();
   return fallback;

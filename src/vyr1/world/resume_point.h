@@ -8,7 +8,7 @@ namespace VYR1 {
 
 inline std::string keyOf(KEY key) { return KeyHelper::getKey(key); }
 
-// A stored (0, 0) counts as nothing stored: `fallback` is then saved and used.
+// A stored (0, 0), or a place in no scene, counts as nothing stored: `fallback` is then saved and used.
 Vec2 storedPlace(KEY key, Vec2 fallback);
 Facing storedFacing(KEY key);
 

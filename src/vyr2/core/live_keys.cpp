@@ -1,6 +1,8 @@
 #include "vyr2/core/live_keys.h"
 
+#include "common/map_texture.h"
 #include "common/save_data.h"
+#include "vyr2/core/area_plan.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/save_key.h"
 #include "vyr2/items/item_manager.h"
@@ -115,10 +117,28 @@ void SettingDeviceTutorialList() {
   std::erase_if(G::deviceTutorialList, std::not_fn(TutorialManager::CheckVisibled));
 }
 
+// A damaged save may put him where no ground, exit or camera is.
+void bringPlayerIntoHisArea() {
+  const AreaPlan& plan = planOf(G::saveGameStatus.area);
+  Vec3& place = G::savePlayerStatus.playerPosition;
+  const Vec2 nearest = plan.standing(std::clamp(place.x, plan.left(), plan.right()));
+  if ((place.xy() - nearest).length() < AreaPlan::cellWidth) return;
+  place = plan.standing(plan.arrivalX(plan.exits.front()));
+  G::saveGameStatus.cameraPosition.x = place.x;
+  G::saveGameStatus.cameraPosition.y = plan.origin.y;
+}
+
+void keepOnMap(Vec2& cell) {
+  cell = {std::clamp<float>(cell.x, -1, MapTexture::side), std::clamp<float>(cell.y, -1, MapTexture::side)};
+}
+
 void readPlaces() {
   G::savePlayerStatus = SaveData::GetClass<SavePlayerStatus>(SaveKey::savePlayerStatus);
   G::saveBuggyStatus = SaveData::GetClass<SaveBuggyStatus>(SaveKey::saveBuggyStatus);
   G::saveGameStatus = SaveData::GetClass<SaveGameStatus>(SaveKey::saveGameStatus);
+  bringPlayerIntoHisArea();
+  keepOnMap(G::saveBuggyStatus.pinPosition);
+  for (SimpleBaseCampData& camp : G::simpleBaseCamps) keepOnMap(camp.pinPosition);
 }
 
 }  // namespace
