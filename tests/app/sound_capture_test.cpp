@@ -93,6 +93,11 @@ class SoundCapture : public testing::Test {
     return shareOf(clip, heard, static_cast<int>(Time::step() - firstStep));
   }
 
+  void expectMixed(const std::string& clip) const {
+    const double part = share(clip);
+    EXPECT_TRUE(part > present && part < alone) << clip << " makes up " << part;
+  }
+
   VYR2::Vyr2Game game;
   const int64_t firstStep = Time::step();
   Tape tape{game};
@@ -108,8 +113,8 @@ TEST_F(SoundCapture, TheTitleCrossfadesItsTracks) {
   game.tap("ChangeGameVersionButtonPush");
   game.wait(10);
   listen(12);
-  EXPECT_GT(share("music/title_vyr1"), present);
-  EXPECT_GT(share("music/title_vyr2"), present);
+  expectMixed("music/title_vyr1");
+  expectMixed("music/title_vyr2");
   game.wait(60);
   listen(12);
   EXPECT_GT(share("music/title_vyr2"), alone);
@@ -121,8 +126,8 @@ TEST_F(SoundCapture, AnEffectSoundsOverTheMusicAndVolumeZeroIsSilence) {
   setSE::SE(setSE::Upgrade);
   game.wait(10);
   listen(20);
-  EXPECT_GT(share("sounds/upgrade"), present);
-  EXPECT_GT(share("music/title_vyr1"), present);
+  expectMixed("sounds/upgrade");
+  expectMixed("music/title_vyr1");
   SystemScript::musicVolume = SystemScript::seVolume = 0;
   game.wait(30);
   setSE::SE(setSE::Upgrade);
