@@ -8,4 +8,3 @@ void RowList::clear() const {
   content->destroyChildren();
   if (scrollView) scrollView->scrollToTop();
 }
-

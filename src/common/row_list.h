@@ -28,4 +28,3 @@ struct RowList {
     return *row.instantiateUnder(*content).template get<Row>();
   }
 };
-

@@ -1,6 +1,7 @@
 #include "debug/vyr2_overlay.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "platform/input/input.h"
 #include "platform/ui/label.h"
@@ -37,7 +38,8 @@ void DebugOverlay::ChangeBatteryStateButtom() { VYR2Debug::batteryUseMode = !VYR
 void DebugOverlay::update() {
   obeyKeys();
   viewObject->setActive(isViewingState);
-  batteryStateText->text = VYR2Debug::batteryUseMode ? "バッテリー減らないモードに変更" : "バッテリー減りモードに変更";
+  batteryStateText->text =
+      VYR2Debug::batteryUseMode ? "バッテリー減らないモードに変更" : "バッテリー減りモードに変更";
   viewStateText->text = isViewingState ? "ステータス非表示にする" : "ステータスを表示する";
   processingStateText->text = fmt::format("【デバッグ】現在のBAG重量:{}/{}", G::bagWeight, G::MAXBagWeight);
   gameStateText->text = fmt::format("GameState[{}]", enumName(G::gameState));

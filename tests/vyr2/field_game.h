@@ -13,7 +13,8 @@ using G = GameManager;
 // A quiet new game, standing alone in an area, with short cuts to the menus.
 class FieldGame : public Vyr2Game {
  public:
-  explicit FieldGame(AreaList area = AreaList::BaseCamp, std::optional<float> x = {}, HarnessOptions options = {})
+  explicit FieldGame(AreaList area = AreaList::BaseCamp, std::optional<float> x = {},
+                     HarnessOptions options = {})
       : Vyr2Game(std::move(options)) {
     quietStory();
     enter(area, x);

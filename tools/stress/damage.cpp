@@ -51,6 +51,7 @@ int stressByDamage(const Plan& plan) {
       ++unreadable;
     }
   });
-  fmt::print("{} damaged saves; {} files of them were unreadable and were kept\n", plan.size, unreadable.load());
+  fmt::print("{} damaged saves; {} files of them were unreadable and were kept\n", plan.size,
+             unreadable.load());
   return failures;
 }

@@ -1,6 +1,7 @@
 #include "stress/mid_game.h"
 
 #include <fmt/format.h>
+#include <span>
 
 #include "common/save_data.h"
 #include "platform/core/random.h"
@@ -50,8 +51,10 @@ void stageGame(Visitor& game) {
     SaveData::SetBool(StoryKeyHelper::getKey(key), oneIn(storyShare));
   }
   SaveData::SetBool(StoryKeyHelper::getKey(STORYKEY::openingAfter), true);
-  if (oneIn(4)) SaveData::SetString(keyOf(KEY::initScene), baseScene);
-  else placePlayerAndBuggy();
+  if (oneIn(4))
+    SaveData::SetString(keyOf(KEY::initScene), baseScene);
+  else
+    placePlayerAndBuggy();
   for (const ItemId id : enumValues<ItemId>()) {
     itemdata& item = itemlist::of(id);
     if (item.isMaterial() && id != ItemId::Body) item.Sstock = Random::range(0, 40);
@@ -71,11 +74,23 @@ namespace {
 
 using enum EventFlagList;
 
-constexpr EventFlagList mainStory[] = {
-    FIRST_TAKE_FOOD, FIRST_HALFBATTERY, FIRST_LOOK_WHITEWOMAN, COULDNOT_FIND_ANIK, TAKE_BUDDY_PERMISSION,
-    BIG_OCTOPUS_COUNT, FIND_ANIK, BACK_CAMP_WITH_ANIK, SHOULD_REPAIR_SPACESHIP, CANNOT_THROUGH_MAGMA,
-    FIRST_VISIT_MONSTERVILLAGE, LOOK_ROCKETPARTS, FIRST_TALK_MONOCHIRI, REPAIRED_SPACESHIP, RUBBLE_EVENT_FLAG,
-    BROKEN_RUBBLE, FIRST_VISIT_UNDERGROUND};
+constexpr EventFlagList mainStory[] = {FIRST_TAKE_FOOD,
+                                       FIRST_HALFBATTERY,
+                                       FIRST_LOOK_WHITEWOMAN,
+                                       COULDNOT_FIND_ANIK,
+                                       TAKE_BUDDY_PERMISSION,
+                                       BIG_OCTOPUS_COUNT,
+                                       FIND_ANIK,
+                                       BACK_CAMP_WITH_ANIK,
+                                       SHOULD_REPAIR_SPACESHIP,
+                                       CANNOT_THROUGH_MAGMA,
+                                       FIRST_VISIT_MONSTERVILLAGE,
+                                       LOOK_ROCKETPARTS,
+                                       FIRST_TALK_MONOCHIRI,
+                                       REPAIRED_SPACESHIP,
+                                       RUBBLE_EVENT_FLAG,
+                                       BROKEN_RUBBLE,
+                                       FIRST_VISIT_UNDERGROUND};
 
 void placePlayerAndBuggy(const AreaPlan& area) {
   const Vec2 at = area.standing(area.arrivalX(anyOf(area.exits)));
@@ -90,7 +105,8 @@ void placePlayerAndBuggy(const AreaPlan& area) {
 
 void giveItems() {
   for (const ItemList kind : enumValues<ItemList>()) {
-    if (!isItemKind(kind) || ItemManager::GetItemDataBase(kind).itemCategory != ItemCategory::Normal) continue;
+    if (!isItemKind(kind) || ItemManager::GetItemDataBase(kind).itemCategory != ItemCategory::Normal)
+      continue;
     ItemManager::AddChestItem(kind, Random::range(1, 40));
     if (oneIn(3)) ItemManager::AddBagItem(kind, Random::range(1, 4));
   }
@@ -106,7 +122,8 @@ void stageGame(Visitor& game) {
   if (SaveData::GetBool(enumName(BACK_CAMP_WITH_ANIK))) {
     SaveData::SetInt(SaveKey::followBuddy, static_cast<int>(anyOf(enumValues<Buddy>())));
   }
-  for (const char* level : {SaveKey::knifeLevel, SaveKey::buggyLevel}) SaveData::SetInt(level, Random::range(1, 4));
+  for (const char* level : {SaveKey::knifeLevel, SaveKey::buggyLevel})
+    SaveData::SetInt(level, Random::range(1, 4));
   placePlayerAndBuggy(area);
   game.loadScene("Main_VYR2");
   giveItems();

@@ -7,11 +7,28 @@ namespace {
 constexpr size_t deepNesting = 100'000, longText = 20'000, manyCopies = 300;
 constexpr int mostWounds = 12;
 
-constexpr const char* oddNumbers[] = {"2147483647", "-2147483648", "2147483648", "99999999999999999999", "1000000",
-                                      "-1000000",   "1e9",         "3e38",       "-3e38",                "1e308",
-                                      "1e-40",      "0.5",         "300",        "-300"};
+constexpr const char* oddNumbers[] = {"2147483647", "-2147483648", "2147483648", "99999999999999999999",
+                                      "1000000",    "-1000000",    "1e9",        "3e38",
+                                      "-3e38",      "1e308",       "1e-40",      "0.5",
+                                      "300",        "-300"};
 constexpr const char* oddJson[] = {"null", "true", "[]", "{}", "[[],{}]", "\"\"", "\"1\""};
-constexpr const char* oddTexts[] = {"", "True", "False", "NaN", "inf", "{0} %s", "<color=<size=999>", "title", "ending", "opening", "characterset", "main_c4", "Main_VYR2", "../x", "9999/12/31 23:59:59", "0/0/0 0:0:0", "1/1/1"};
+constexpr const char* oddTexts[] = {"",
+                                    "True",
+                                    "False",
+                                    "NaN",
+                                    "inf",
+                                    "{0} %s",
+                                    "<color=<size=999>",
+                                    "title",
+                                    "ending",
+                                    "opening",
+                                    "characterset",
+                                    "main_c4",
+                                    "Main_VYR2",
+                                    "../x",
+                                    "9999/12/31 23:59:59",
+                                    "0/0/0 0:0:0",
+                                    "1/1/1"};
 
 std::string jsonText(const std::string& text) { return toJson(text).dump(); }
 

@@ -1,6 +1,7 @@
 #include "stress/visitor.h"
 
 #include <fmt/format.h>
+#include <array>
 
 #include "platform/core/clock.h"
 #include "platform/core/host.h"

@@ -82,8 +82,9 @@ void AudioSource::resume() {
 }
 
 bool AudioSource::isPlaying() const {
-  return std::ranges::any_of(channel_->sounds,
-                             [](const auto& sound) { return !sound.control->paused && AudioChannel::lasts(sound); });
+  return std::ranges::any_of(channel_->sounds, [](const auto& sound) {
+    return !sound.control->paused && AudioChannel::lasts(sound);
+  });
 }
 
 void AudioSource::onEnable() {

@@ -10,7 +10,8 @@ namespace {
 constexpr Uint16 bufferFrames = 1024;  // 23 ms
 
 void feed(void* mixer, Uint8* buffer, int bytes) {
-  const std::span frames(reinterpret_cast<AudioFrame*>(buffer), static_cast<size_t>(bytes) / sizeof(AudioFrame));
+  const std::span frames(reinterpret_cast<AudioFrame*>(buffer),
+                         static_cast<size_t>(bytes) / sizeof(AudioFrame));
   static_cast<Mixer*>(mixer)->mix(frames);
 }
 

@@ -33,7 +33,8 @@ void addCaption(Object& picture, const Content& piece, Vec2 at) {
 }
 
 void addSlot(Object& picture, const Content& piece, Vec2 at) {
-  ui::image(ui::well(picture, "Slot", {at, {68, 68}}), "Icon", piece["slot"].as<std::string>(), {{}, {52, 52}});
+  ui::image(ui::well(picture, "Slot", {at, {68, 68}}), "Icon", piece["slot"].as<std::string>(),
+            {{}, {52, 52}});
 }
 
 // Only the likeness of one.
@@ -51,7 +52,8 @@ void addPiece(Object& picture, const Content& piece) {
   if (piece.has("caption")) return addCaption(picture, piece, at);
   if (piece.has("slot")) return addSlot(picture, piece, at);
   if (piece.has("button")) return addButton(picture, piece, at);
-  ui::gauge(picture, "Gauge", {at, {170, 20}}, piece["tint"].as<Color>())->setValue(piece["gauge"].as<float>());
+  ui::gauge(picture, "Gauge", {at, {170, 20}}, piece["tint"].as<Color>())
+      ->setValue(piece["gauge"].as<float>());
 }
 
 }  // namespace
@@ -71,4 +73,3 @@ void showTutorialPicture(Object& frame, const Content& picture) {
     for (const Content& piece : picture.items("pieces")) addPiece(frame, piece);
   });
 }
-

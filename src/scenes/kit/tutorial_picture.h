@@ -15,4 +15,3 @@ Object& addTutorialFrame(Object& parent, Vec2 at);
 //   {button: {ja: …, en: …}}
 //   {gauge: 0.5, tint: "#rrggbb"}
 void showTutorialPicture(Object& frame, const Content& picture);
-

@@ -9,7 +9,9 @@ namespace {
 constexpr Vec2 view = Screen::size / pixelsPerUnit;
 
 // So wide that a particle wraps round only once it is out of sight.
-Vec2 spaceFor(const Picture& picture, float height) { return {view.x + picture.size().x / pixelsPerUnit, height}; }
+Vec2 spaceFor(const Picture& picture, float height) {
+  return {view.x + picture.size().x / pixelsPerUnit, height};
+}
 
 void addWash(Object& weather, Color color) {
   const Ref<Sprite> wash = weather.addChild("Wash").add<Sprite>(Picture(), Sorting::weather);
@@ -18,7 +20,8 @@ void addWash(Object& weather, Color color) {
 }
 
 void addParticles(Object& weather, const Content& layer) {
-  layer.allowKeys({"picture", "color", "count", "life", "slowest", "fastest", "sway", "smallest", "y", "height"});
+  layer.allowKeys(
+      {"picture", "color", "count", "life", "slowest", "fastest", "sway", "smallest", "y", "height"});
   const Picture picture = layer["picture"].as<std::string>();
   const float life = layer["life"].as<float>();
   const Vec2 slowest = layer["slowest"].as<Vec2>(), fastest = layer["fastest"].as<Vec2>();
@@ -60,7 +63,8 @@ Object& addMotes(Object& parent, const Region& region) {
 Object& addWeather(Object& parent, std::string_view name) {
   Object& weather = parent.addChild(std::string(name));
   for (const Content& layer : Content::load("content/weather.yaml")[name].items()) {
-    layer.has("wash") ? addWash(weather, layer.allowKeys({"wash"})["wash"].as<Color>()) : addParticles(weather, layer);
+    layer.has("wash") ? addWash(weather, layer.allowKeys({"wash"})["wash"].as<Color>())
+                      : addParticles(weather, layer);
   }
   return weather;
 }

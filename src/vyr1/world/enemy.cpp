@@ -29,10 +29,14 @@ void enemyAI::update() {
   slider->setValue(static_cast<float>(enemyHP));
   chooseMode();
   switch (mode) {
-    case Mode::Standby: return standBy();
-    case Mode::Alert: return chase();
-    case Mode::Attack: return strike();
-    case Mode::Dead: return fadeAway();
+    case Mode::Standby:
+      return standBy();
+    case Mode::Alert:
+      return chase();
+    case Mode::Attack:
+      return strike();
+    case Mode::Dead:
+      return fadeAway();
   }
 }
 

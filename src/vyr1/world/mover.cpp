@@ -1,8 +1,8 @@
 #include "vyr1/world/mover.h"
 
-#include "platform/ui/point_test.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/point_test.h"
 #include "platform/ui/slider.h"
 #include "vyr1/items/action_button.h"
 #include "vyr1/items/pick_up.h"

@@ -17,8 +17,8 @@ struct Protection {
   KEY flagKey, timeKey;
 };
 
-const Protection againstCold{SystemScript::koukaFlag_cold, SystemScript::koukaTime_cold, KEY::initColdDrinkFlag,
-                             KEY::initColdDrinkTime};
+const Protection againstCold{SystemScript::koukaFlag_cold, SystemScript::koukaTime_cold,
+                             KEY::initColdDrinkFlag, KEY::initColdDrinkTime};
 const Protection againstHeat{SystemScript::koukaFlag_hot, SystemScript::koukaTime_hot, KEY::initHotDrinkFlag,
                              KEY::initHotDrinkTime};
 

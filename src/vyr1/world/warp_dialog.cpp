@@ -14,7 +14,9 @@ void setCaption(const Object& button, std::string text) {
 }
 
 void showOn(const warpCanvas::Gauge& gauge, int level, int levelBehind) {
-  const auto share = [](int units) { return static_cast<float>(units) / static_cast<float>(battery::maxbattery); };
+  const auto share = [](int units) {
+    return static_cast<float>(units) / static_cast<float>(battery::maxbattery);
+  };
   gauge.waku->size = battery::instance->waku->size;
   gauge.slider->object().size = gauge.origin->object().size = battery::instance->slider->object().size;
   gauge.slider->setValue(share(level));

@@ -17,7 +17,7 @@ AreaKind kindOf(AreaList area) {
 
 bool isNearShip(AreaList area) {
   return area == AreaList::BaseCamp || area == AreaList::NormalArea1 || area == AreaList::NormalArea11 ||
- area == AreaList::RuinArea1;
+         area == AreaList::RuinArea1;
 }
 
 Exit opposite(Exit exit) {

@@ -60,7 +60,8 @@ ExitPlan readExit(const Content& node, const AreaPlan& plan) {
   const auto [name, cell] = readEntry(node, plan);
   const Exit side = kindNamed<Exit>(name, node);
   if (isSide(side) == cell.has_value()) node.fail("a Back or Front exit names its cell, and no other does");
-  return {side, node.key().as<AreaList>(), cell.value_or(side == Exit::Left ? plan.firstCell : plan.lastCell)};
+  return {side, node.key().as<AreaList>(),
+          cell.value_or(side == Exit::Left ? plan.firstCell : plan.lastCell)};
 }
 
 void readExtent(const Content& node, AreaPlan& plan) {
@@ -88,13 +89,15 @@ void readContents(const Content& node, AreaPlan& plan) {
 // The middle of the area, or half a cell on where a trail leaves from there.
 float freeMiddleCell(const AreaPlan& plan) {
   const float middle = (plan.firstCell + plan.lastCell) / 2.f;
-  const bool taken = std::ranges::any_of(plan.exits, [&](const ExitPlan& exit) { return exit.cell == middle; });
+  const bool taken =
+      std::ranges::any_of(plan.exits, [&](const ExitPlan& exit) { return exit.cell == middle; });
   return taken ? middle + 0.6f : middle;
 }
 
 AreaPlan readPlan(const Content& node) {
   node.allowKeys({"row", "cells", "shade", "climate", "weather", "music", "landmark", "landmarkCell", "exits",
-                  "creatures", "veins", "items", "pools", "storyCells", "magma", "slope", "buggyReset", "origin"});
+                  "creatures", "veins", "items", "pools", "storyCells", "magma", "slope", "buggyReset",
+                  "origin"});
   AreaPlan plan;
   plan.area = node.key().as<AreaList>();
   readExtent(node, plan);

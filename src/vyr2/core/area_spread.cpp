@@ -35,8 +35,10 @@ class Room {
   bool shareOut(std::string_view seed) {
     if (places_.size() < loose_.size()) return false;
     RandomSource random(seed);
-    for (int i = static_cast<int>(loose_.size()); i > 1; --i) std::swap(loose_[i - 1], loose_[random.range(0, i)]);
-    for (size_t i = 0; i < loose_.size(); ++i) *loose_[i] = places_[(2 * i + 1) * places_.size() / (2 * loose_.size())];
+    for (int i = static_cast<int>(loose_.size()); i > 1; --i)
+      std::swap(loose_[i - 1], loose_[random.range(0, i)]);
+    for (size_t i = 0; i < loose_.size(); ++i)
+      *loose_[i] = places_[(2 * i + 1) * places_.size() / (2 * loose_.size())];
     return true;
   }
 

@@ -1,6 +1,7 @@
 #include "vyr2/core/game_manager.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "common/fade.h"
 #include "common/save_data.h"
@@ -128,10 +129,13 @@ bool GameManager::playerIsRiding() {
 
 bool GameManager::exposedToClimate() {
   switch (areaTemperature) {
-    case AreaTemperature::hot: return !coldDrinkingFlag;
+    case AreaTemperature::hot:
+      return !coldDrinkingFlag;
     case AreaTemperature::Snow:
-    case AreaTemperature::Snowstorm: return !hotDrinkingFlag;
-    default: return false;
+    case AreaTemperature::Snowstorm:
+      return !hotDrinkingFlag;
+    default:
+      return false;
   }
 }
 

@@ -117,9 +117,10 @@ int MapManager::GetMapCompletion() {
 
 Color MapManager::GetMapColor(MapColorList color) {
   // None, then two shades for each region.
-  static constexpr const char* colors[] = {"#000000", "#847e87", "#595652", "#d46bed", "#76428a", "#3f3f74", "#306082",
-                                    "#639bff", "#5fcde4", "#6abe30", "#4b692f", "#ac3232", "#d95763", "#d9a066",
-                                    "#eec39a", "#9badb7", "#cbdbfc", "#323c39", "#524b24"};
+  static constexpr const char* colors[] = {"#000000", "#847e87", "#595652", "#d46bed", "#76428a",
+                                           "#3f3f74", "#306082", "#639bff", "#5fcde4", "#6abe30",
+                                           "#4b692f", "#ac3232", "#d95763", "#d9a066", "#eec39a",
+                                           "#9badb7", "#cbdbfc", "#323c39", "#524b24"};
   return isValidEnum(color) ? Color::hex(colors[static_cast<int>(color)]) : MapTexture::unexplored;
 }
 

@@ -32,14 +32,16 @@ void MapManager::restorePins() {
   }
   index = SimpleBaseCampData::firstIndex;
   for (SimpleBaseCampData& camp : GameManager::simpleBaseCamps) {
-    const Vec3 position = SetMapPinPosition(static_cast<int>(camp.pinPosition.x), static_cast<int>(camp.pinPosition.y));
+    const Vec3 position =
+        SetMapPinPosition(static_cast<int>(camp.pinPosition.x), static_cast<int>(camp.pinPosition.y));
     camp.pin = createPin(simpleBaseCampPin, position, index++)->object();
   }
 }
 
 void MapManager::addPin(PinType type) {
   const Vec3 position{popupPoint, MapPin::nearDepth};
-  GameManager::mapPins.push_back({type, position, createPin(pins.at(static_cast<size_t>(type)), position, 0)});
+  GameManager::mapPins.push_back(
+      {type, position, createPin(pins.at(static_cast<size_t>(type)), position, 0)});
   renumberAndSavePins();
 }
 

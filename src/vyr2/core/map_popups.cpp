@@ -47,8 +47,9 @@ void WarpPinPopup::onEnable() {
 void WarpPinPopup::onDisable() { batteryText->object().setActive(false); }
 
 void WarpPinPopup::WarpButton() {
-  GameManager::simpleBaseCampWindow->WarpButton(
-      index == MapPin::mainBaseIndex ? SimpleBaseCampData::mainBase() : GameManager::simpleBaseCamps.at(index));
+  GameManager::simpleBaseCampWindow->WarpButton(index == MapPin::mainBaseIndex
+                                                    ? SimpleBaseCampData::mainBase()
+                                                    : GameManager::simpleBaseCamps.at(index));
 }
 
 }  // namespace VYR2

@@ -65,9 +65,9 @@ void MenuManager::CloseGameOver() {
 
 void MenuManager::BuggyResetButton() {
   SEController::SetSE(Sound::Open);
-  G::dialog->ask(tr("バギーの位置を、現在のエリアでリセットしますか？",
-                    "Bring the buggy to the entrance of this area?"),
-                 bind(Ref(this), &MenuManager::resetBuggy));
+  G::dialog->ask(
+      tr("バギーの位置を、現在のエリアでリセットしますか？", "Bring the buggy to the entrance of this area?"),
+      bind(Ref(this), &MenuManager::resetBuggy));
 }
 
 const MoveAreaData* MenuManager::entryOfCurrentArea() const {

@@ -40,8 +40,8 @@ bool playerMayLeave() {
 
 // Taking Gilbert out of the ship's reach leaves Yelena alone there, unless Anik is up to keep watch.
 void leaveYelenaIfUnguarded(AreaList entered) {
-  const bool anikWatches =
-      EventManager::CheckFlag(EventFlagList::REVIVAL_ANIK) && !EventManager::CheckFlag(EventFlagList::DEAD_ANIK);
+  const bool anikWatches = EventManager::CheckFlag(EventFlagList::REVIVAL_ANIK) &&
+                           !EventManager::CheckFlag(EventFlagList::DEAD_ANIK);
   if (isNearShip(entered) || GameManager::followBuddy != Buddy::Gilbert || anikWatches) return;
   EventFlag::Set(EventFlagList::DEAD_YELENA, true);
 }

@@ -1,6 +1,7 @@
 #include "vyr2/core/save_game_data.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "common/save_data.h"
 #include "platform/core/clock.h"

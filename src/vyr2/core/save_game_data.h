@@ -54,10 +54,41 @@ struct SaveGameData {
   std::vector<ItemList> stockItemList;
   std::string saveTime;
   // The story flags, each named after its key.
-  bool saveKey_FIRST_TAKE_FOOD{}, saveKey_FIRST_HALFBATTERY{}, saveKey_FIRST_LOOK_WHITEWOMAN{}, saveKey_COULDNOT_FIND_ANIK{}, saveKey_TAKE_BUDDY_PERMISSION{}, saveKey_BIG_OCTOPUS_COUNT{}, saveKey_DEAD_ANIK{}, saveKey_DEAD_YELENA{}, saveKey_FIND_ANIK{}, saveKey_BACK_CAMP_WITH_ANIK{}, saveKey_SHOULD_REPAIR_SPACESHIP{}, saveKey_CANNOT_THROUGH_MAGMA{}, saveKey_FIRST_VISIT_MONSTERVILLAGE{}, saveKey_LOOK_ROCKETPARTS{}, saveKey_FIRST_TALK_MONOCHIRI{}, saveKey_REPAIRED_SPACESHIP{}, saveKey_RUBBLE_EVENT_FLAG{}, saveKey_BROKEN_RUBBLE{}, saveKey_FIRST_VISIT_UNDERGROUND{}, saveKey_HELP_WHITEWOMAN{}, saveKey_KILL_WHITENONHEAD{}, saveKey_DEAD_GILBERT{}, saveKey_BROKEN_UNDERGROUND{}, saveKey_PLAY_YELENA_DEADEVENT{}, saveKey_ENCOUNT_BIG_OCTOPUS{}, saveKey_KILL_BIG_OCTOPUS{}, saveKey_DEAD_ANIK_UNDERGROUND{}, saveKey_DEAD_YELENA_UNDERGROUND{}, saveKey_DEAD_GILBERT_UNDERGROUND{}, saveKey_ANGRY_GILBERT{}, saveKey_REVIVAL_ANIK{}, saveKey_PLAY_ANIK_REVIVALEVENT{};
+  bool saveKey_FIRST_TAKE_FOOD{}, saveKey_FIRST_HALFBATTERY{}, saveKey_FIRST_LOOK_WHITEWOMAN{},
+      saveKey_COULDNOT_FIND_ANIK{}, saveKey_TAKE_BUDDY_PERMISSION{}, saveKey_BIG_OCTOPUS_COUNT{},
+      saveKey_DEAD_ANIK{}, saveKey_DEAD_YELENA{}, saveKey_FIND_ANIK{}, saveKey_BACK_CAMP_WITH_ANIK{},
+      saveKey_SHOULD_REPAIR_SPACESHIP{}, saveKey_CANNOT_THROUGH_MAGMA{}, saveKey_FIRST_VISIT_MONSTERVILLAGE{},
+      saveKey_LOOK_ROCKETPARTS{}, saveKey_FIRST_TALK_MONOCHIRI{}, saveKey_REPAIRED_SPACESHIP{},
+      saveKey_RUBBLE_EVENT_FLAG{}, saveKey_BROKEN_RUBBLE{}, saveKey_FIRST_VISIT_UNDERGROUND{},
+      saveKey_HELP_WHITEWOMAN{}, saveKey_KILL_WHITENONHEAD{}, saveKey_DEAD_GILBERT{},
+      saveKey_BROKEN_UNDERGROUND{}, saveKey_PLAY_YELENA_DEADEVENT{}, saveKey_ENCOUNT_BIG_OCTOPUS{},
+      saveKey_KILL_BIG_OCTOPUS{}, saveKey_DEAD_ANIK_UNDERGROUND{}, saveKey_DEAD_YELENA_UNDERGROUND{},
+      saveKey_DEAD_GILBERT_UNDERGROUND{}, saveKey_ANGRY_GILBERT{}, saveKey_REVIVAL_ANIK{},
+      saveKey_PLAY_ANIK_REVIVALEVENT{};
   std::string nextEventTarget;
 
-  JSON_FIELDS(playTime, lifeLevel, life, batteryLevel, battery, knifeLevel, buggyLevel, buggyBattery, weaponMode, items, mapPointDatas, mapPins, continueCount, spaceShipRepairData, repairSpaceShipFlag, followBuddy, drinkData_hotDrinkingFlag, drinkData_coldDrinkingFlag, drinkData_hotDrinkingTime, drinkData_coldDrinkingTime, simpleBaseCamps, haveSimpleBaseCampBattery, haveSimpleBaseCampSendAcceptTime, goal_killEnemyCount, goal_createItemList, goal_collectStoneCount, clearList, rewardGetList, saveGameStatus_cameraPosition, saveGameStatus_frontPosition, saveGameStatus_backPosition, saveGameStatus_area, savePlayerStatus_playerState, savePlayerStatus_playerPosition, savePlayerStatus_playerDirection, saveBuggyStatus_buggyPosition, saveBuggyStatus_buggyDirection, saveBuggyStatus_pinPosition, saveBuggyStatus_area, mapX, mapY, bigOctopusLife, bigOctopusEmergenceFlag, bigOctopusCount, haveItemList, stockItemList, saveTime, saveKey_FIRST_TAKE_FOOD, saveKey_FIRST_HALFBATTERY, saveKey_FIRST_LOOK_WHITEWOMAN, saveKey_COULDNOT_FIND_ANIK, saveKey_TAKE_BUDDY_PERMISSION, saveKey_BIG_OCTOPUS_COUNT, saveKey_DEAD_ANIK, saveKey_DEAD_YELENA, saveKey_FIND_ANIK, saveKey_BACK_CAMP_WITH_ANIK, saveKey_SHOULD_REPAIR_SPACESHIP, saveKey_CANNOT_THROUGH_MAGMA, saveKey_FIRST_VISIT_MONSTERVILLAGE, saveKey_LOOK_ROCKETPARTS, saveKey_FIRST_TALK_MONOCHIRI, saveKey_REPAIRED_SPACESHIP, saveKey_RUBBLE_EVENT_FLAG, saveKey_BROKEN_RUBBLE, saveKey_FIRST_VISIT_UNDERGROUND, saveKey_HELP_WHITEWOMAN, saveKey_KILL_WHITENONHEAD, saveKey_DEAD_GILBERT, saveKey_BROKEN_UNDERGROUND, saveKey_PLAY_YELENA_DEADEVENT, saveKey_ENCOUNT_BIG_OCTOPUS, saveKey_KILL_BIG_OCTOPUS, saveKey_DEAD_ANIK_UNDERGROUND, saveKey_DEAD_YELENA_UNDERGROUND, saveKey_DEAD_GILBERT_UNDERGROUND, saveKey_ANGRY_GILBERT, saveKey_REVIVAL_ANIK, saveKey_PLAY_ANIK_REVIVALEVENT, nextEventTarget);
+  JSON_FIELDS(playTime, lifeLevel, life, batteryLevel, battery, knifeLevel, buggyLevel, buggyBattery,
+              weaponMode, items, mapPointDatas, mapPins, continueCount, spaceShipRepairData,
+              repairSpaceShipFlag, followBuddy, drinkData_hotDrinkingFlag, drinkData_coldDrinkingFlag,
+              drinkData_hotDrinkingTime, drinkData_coldDrinkingTime, simpleBaseCamps,
+              haveSimpleBaseCampBattery, haveSimpleBaseCampSendAcceptTime, goal_killEnemyCount,
+              goal_createItemList, goal_collectStoneCount, clearList, rewardGetList,
+              saveGameStatus_cameraPosition, saveGameStatus_frontPosition, saveGameStatus_backPosition,
+              saveGameStatus_area, savePlayerStatus_playerState, savePlayerStatus_playerPosition,
+              savePlayerStatus_playerDirection, saveBuggyStatus_buggyPosition, saveBuggyStatus_buggyDirection,
+              saveBuggyStatus_pinPosition, saveBuggyStatus_area, mapX, mapY, bigOctopusLife,
+              bigOctopusEmergenceFlag, bigOctopusCount, haveItemList, stockItemList, saveTime,
+              saveKey_FIRST_TAKE_FOOD, saveKey_FIRST_HALFBATTERY, saveKey_FIRST_LOOK_WHITEWOMAN,
+              saveKey_COULDNOT_FIND_ANIK, saveKey_TAKE_BUDDY_PERMISSION, saveKey_BIG_OCTOPUS_COUNT,
+              saveKey_DEAD_ANIK, saveKey_DEAD_YELENA, saveKey_FIND_ANIK, saveKey_BACK_CAMP_WITH_ANIK,
+              saveKey_SHOULD_REPAIR_SPACESHIP, saveKey_CANNOT_THROUGH_MAGMA,
+              saveKey_FIRST_VISIT_MONSTERVILLAGE, saveKey_LOOK_ROCKETPARTS, saveKey_FIRST_TALK_MONOCHIRI,
+              saveKey_REPAIRED_SPACESHIP, saveKey_RUBBLE_EVENT_FLAG, saveKey_BROKEN_RUBBLE,
+              saveKey_FIRST_VISIT_UNDERGROUND, saveKey_HELP_WHITEWOMAN, saveKey_KILL_WHITENONHEAD,
+              saveKey_DEAD_GILBERT, saveKey_BROKEN_UNDERGROUND, saveKey_PLAY_YELENA_DEADEVENT,
+              saveKey_ENCOUNT_BIG_OCTOPUS, saveKey_KILL_BIG_OCTOPUS, saveKey_DEAD_ANIK_UNDERGROUND,
+              saveKey_DEAD_YELENA_UNDERGROUND, saveKey_DEAD_GILBERT_UNDERGROUND, saveKey_ANGRY_GILBERT,
+              saveKey_REVIVAL_ANIK, saveKey_PLAY_ANIK_REVIVALEVENT, nextEventTarget);
 
   // The game as it stands in the main scene.
   static SaveGameData capture();

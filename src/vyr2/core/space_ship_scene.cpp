@@ -16,8 +16,10 @@ bool SpaceShipScene::offers(SpaceShipMode mode) {
   switch (mode) {
     case SpaceShipMode::Repair:
       return EventManager::CheckFlag(EventFlagList::SHOULD_REPAIR_SPACESHIP) && !G::repairSpaceShipFlag;
-    case SpaceShipMode::SelectBuddy: return EventManager::CheckFlag(EventFlagList::TAKE_BUDDY_PERMISSION);
-    default: return true;
+    case SpaceShipMode::SelectBuddy:
+      return EventManager::CheckFlag(EventFlagList::TAKE_BUDDY_PERMISSION);
+    default:
+      return true;
   }
 }
 
@@ -33,11 +35,16 @@ void SpaceShipScene::showFacility() {
     if (tutorial != TutorialKind::None) tutorialManager->OpenFromSpaceShipScene(tutorial);
   };
   switch (G::spaceShipMode) {
-    case SpaceShipMode::Upgrade: return show(*upgrade, TutorialKind::Tutorial8);
-    case SpaceShipMode::Processing: return show(*processing, TutorialKind::Tutorial9);
-    case SpaceShipMode::Storage: return show(*chest);
-    case SpaceShipMode::Repair: return show(*repair, TutorialKind::Tutorial10);
-    case SpaceShipMode::SelectBuddy: return show(*buddy);
+    case SpaceShipMode::Upgrade:
+      return show(*upgrade, TutorialKind::Tutorial8);
+    case SpaceShipMode::Processing:
+      return show(*processing, TutorialKind::Tutorial9);
+    case SpaceShipMode::Storage:
+      return show(*chest);
+    case SpaceShipMode::Repair:
+      return show(*repair, TutorialKind::Tutorial10);
+    case SpaceShipMode::SelectBuddy:
+      return show(*buddy);
   }
 }
 

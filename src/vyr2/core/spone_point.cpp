@@ -29,7 +29,8 @@ std::optional<DateTime> readClock(const std::string& key) {
 }
 
 void writeClock(const std::string& key, const DateTime& t) {
-  SaveSponeData::SetString(key, fmt::format("{}/{}/{}/{}/{}/{}", t.year, t.month, t.day, t.hour, t.minute, t.second));
+  SaveSponeData::SetString(
+      key, fmt::format("{}/{}/{}/{}/{}/{}", t.year, t.month, t.day, t.hour, t.minute, t.second));
   SaveSponeData::Save();
 }
 
@@ -41,7 +42,11 @@ void fadeIn(Object& object) {
 void fadeInGas(Object& vent, const Ref<Object>& particles) {
   vent.tint.a = 0;
   particles->setActive(false);
-  Tween(vent).wait(gasDelay).fade(vent, 1, gasFadeInSeconds).ease(Ease::Linear).then(bind(particles, &Object::setActive, true));
+  Tween(vent)
+      .wait(gasDelay)
+      .fade(vent, 1, gasFadeInSeconds)
+      .ease(Ease::Linear)
+      .then(bind(particles, &Object::setActive, true));
 }
 
 }  // namespace

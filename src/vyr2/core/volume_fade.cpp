@@ -11,8 +11,10 @@ void stepVolume(AudioSource& source, float setting, MusicFadeType& fade) {
   const float step = full / fadeFrames;
   if (fade == MusicFadeType::IN && source.volume() + step >= full) fade = MusicFadeType::NONE;
   switch (fade) {
-    case MusicFadeType::NONE: return source.setVolume(full);
-    case MusicFadeType::IN: return source.setVolume(source.volume() + step);
+    case MusicFadeType::NONE:
+      return source.setVolume(full);
+    case MusicFadeType::IN:
+      return source.setVolume(source.volume() + step);
     // The last step takes the rounding errors with it, and a setting turned down is heard at once.
     case MusicFadeType::OUT: {
       const float next = std::min(source.volume(), full) - step;

@@ -1,6 +1,7 @@
 #include "vyr2/story/device_goal_tab.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "common/save_data.h"
 #include "platform/ui/button.h"
@@ -19,7 +20,9 @@ using G = GameManager;
 constexpr float sharedButtonWidth = 203, singleButtonWidth = 459;
 
 // Its reward is the stronger new game, which is not collected here.
-bool paysItems(const GoalDataBase& goal) { return goal.clearConditionList != ClearConditionList::EscapePlanet; }
+bool paysItems(const GoalDataBase& goal) {
+  return goal.clearConditionList != ClearConditionList::EscapePlanet;
+}
 
 bool pays(const GoalDataBase& goal, ItemList kind) {
   return std::ranges::count(goal.rewardItemList, kind, &RewardItemDataBase::item);
@@ -95,7 +98,8 @@ void DeviceGoalTab::addRow(const GoalDataBase& goal, State state) {
   Button& button = *row.rewardButton;
   button.object().setActive(state != State::Open && paysItems(goal));
   button.interactable = button.selected = state == State::Cleared;
-  button.title->text = button.interactable ? tr("報酬を受け取る", "Get a reward") : tr("報酬受け取り済み", "Done");
+  button.title->text =
+      button.interactable ? tr("報酬を受け取る", "Get a reward") : tr("報酬受け取り済み", "Done");
   button.onClick = bind(Ref(this), &DeviceGoalTab::RewardWindowOpen, &goal);
 }
 

@@ -1,6 +1,7 @@
 #include "vyr2/story/device_lists.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "platform/ui/button.h"
 #include "vyr2/core/game_manager.h"

@@ -49,7 +49,8 @@ void GoalAlert::hide() {
 
 void GoalAlert::GoalListOpen() {
   const GameState state = GameManager::gameState;
-  if ((state != GameState::Main && state != GameState::SpaceShip) || !openFlag || !GameManager::device) return;
+  if ((state != GameState::Main && state != GameState::SpaceShip) || !openFlag || !GameManager::device)
+    return;
   SEController::SetSE(Sound::Device);
   if (showMode == ShowMode::ShowStay) hide();
   GameManager::device->SetGoal();

@@ -8,8 +8,8 @@ namespace {
 
 GoalDataBase readGoal(const Content& row) {
   row.allowKeys({"goal", "title", "subtitle", "rewards"});
-  GoalDataBase goal{row["goal"].as<ClearConditionList>(), row["title"].as<Text>(),
-                    row["subtitle"].as<Text>(), {}};
+  GoalDataBase goal{
+      row["goal"].as<ClearConditionList>(), row["title"].as<Text>(), row["subtitle"].as<Text>(), {}};
   for (const Content& reward : row.items("rewards")) {
     reward.allowKeys({"item", "count"});
     goal.rewardItemList.push_back({reward["item"].as<ItemList>(), reward["count"].as<int>()});

@@ -1,6 +1,7 @@
 #include "vyr2/story/goal_progress.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/map_manager.h"

@@ -28,7 +28,8 @@ constexpr float alertPhaseSeconds = 2;
 std::vector<TutorialKind> dueTutorials() {
   using enum TutorialKind;
   const bool inField = G::area != AreaList::BaseCamp;
-  const bool amongCreatures = inField && G::area != AreaList::NormalArea1 && G::area != AreaList::MonsterVillage;
+  const bool amongCreatures =
+      inField && G::area != AreaList::NormalArea1 && G::area != AreaList::MonsterVillage;
   std::vector<TutorialKind> due;
   if (amongCreatures) due.push_back(Tutorial7);
   if (inField) due.push_back(Tutorial6);

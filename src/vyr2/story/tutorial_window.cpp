@@ -35,7 +35,8 @@ void TutorialWindow::SetPage(int pageNo) {
   descriptionText->text = data.description.get() + "\n\n<color=red>" + data.important.get() + "</color>";
   descriptionText->style.fontSize = data.fontSize;
   showImage(data.image);
-  for (int no = 1; no <= pageCount(); ++no) marks_[no - 1]->color = no == pageNo ? pageNoColor_ON : pageNoColor_OFF;
+  for (int no = 1; no <= pageCount(); ++no)
+    marks_[no - 1]->color = no == pageNo ? pageNoColor_ON : pageNoColor_OFF;
   backButton->object().setActive(pageNo > 1);
   nextButton->object().setActive(pageNo < pageCount());
 }

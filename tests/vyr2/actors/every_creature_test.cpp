@@ -148,7 +148,8 @@ TEST_P(EveryCreature, HarmsDiesDropsAndComesBack) {
   EXPECT_EQ(GameManager::goal_killEnemyCount, 1);
   EXPECT_FALSE(GameManager::anythingClings());
   // The guard stays for his script.
-  EXPECT_EQ(game.waitFor([&] { return !creature || !creature->object().active(); }, 300), row.kind != whiteNonHead);
+  EXPECT_EQ(game.waitFor([&] { return !creature || !creature->object().active(); }, 300),
+            row.kind != whiteNonHead);
   if (row.respawnMinutes > 0) expectRespawn(name, row.respawnMinutes);
 }
 

@@ -107,7 +107,8 @@ TEST_F(Vyr2Player, DeathIsGameOverUnlessAChipFellsHimBesideALivingCompanion) {
     LifeManager::damageType = damage;
     GameManager::life = 0;
     game.wait(2);
-    EXPECT_EQ(GameManager::gameState, after) << static_cast<int>(damage) << " with " << static_cast<int>(buddy);
+    EXPECT_EQ(GameManager::gameState, after)
+        << static_cast<int>(damage) << " with " << static_cast<int>(buddy);
   }
 }
 

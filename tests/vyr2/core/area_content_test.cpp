@@ -44,7 +44,8 @@ TEST(AreaContent, ExitsJoinCellsThatMeetOnTheMap) {
 TEST(AreaContent, FirstExitsLeadHomeFromEverywhere) {
   for (const AreaPlan& plan : areaPlans()) {
     AreaList area = plan.area;
-    for (size_t i = 0; i < areaPlans().size() && area != AreaList::BaseCamp; ++i) area = planOf(area).exits[0].to;
+    for (size_t i = 0; i < areaPlans().size() && area != AreaList::BaseCamp; ++i)
+      area = planOf(area).exits[0].to;
     EXPECT_EQ(area, AreaList::BaseCamp) << enumName(plan.area);
   }
 }

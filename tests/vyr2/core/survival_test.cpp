@@ -24,9 +24,9 @@ TEST(Survival, TheBatteryDrainFollowsClimateAndDrink) {
     AreaList area;
     bool hotDrink, coldDrink;
     float perTick;
-  } cases[] = {{BaseCamp, false, false, 0},     {NormalArea1, false, false, 1}, {IceArea1, false, false, 1},
-               {IceArea2, false, false, 2},     {IceArea2, true, false, 1},     {IceArea5, false, true, 3},
-               {IceArea5, true, false, 1},      {VolcanoArea1, false, false, 1}, {VolcanoArea2, true, false, 3},
+  } cases[] = {{BaseCamp, false, false, 0},   {NormalArea1, false, false, 1},  {IceArea1, false, false, 1},
+               {IceArea2, false, false, 2},   {IceArea2, true, false, 1},      {IceArea5, false, true, 3},
+               {IceArea5, true, false, 1},    {VolcanoArea1, false, false, 1}, {VolcanoArea2, true, false, 3},
                {VolcanoArea2, false, true, 1}};
   FieldGame game;
   for (const auto& [area, hotDrink, coldDrink, perTick] : cases) {

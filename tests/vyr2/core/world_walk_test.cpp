@@ -34,13 +34,15 @@ class WorldWalk : public testing::Test {
     const AreaList from = GameManager::area;
     ASSERT_TRUE(game.goTo(to)) << "bound for " << enumName(to) << ", " << whereabouts();
     const Vec2 player = game.onScreen(game.player().object().position().xy());
-    EXPECT_TRUE(player.x > 0 && player.x < 1138 && std::abs(player.y - 504.6f) < 1) << "out of view in " << enumName(to);
+    EXPECT_TRUE(player.x > 0 && player.x < 1138 && std::abs(player.y - 504.6f) < 1)
+        << "out of view in " << enumName(to);
     taken.emplace(from, to);
   }
 
   std::string whereabouts() const {
-    return fmt::format("in {} at x {}, {}, game state {}", enumName(GameManager::area), game.player().object().x(),
-                       enumName(game.player().playerState), static_cast<int>(GameManager::gameState));
+    return fmt::format("in {} at x {}, {}, game state {}", enumName(GameManager::area),
+                       game.player().object().x(), enumName(game.player().playerState),
+                       static_cast<int>(GameManager::gameState));
   }
 
   static void coolMagma() {
@@ -65,8 +67,9 @@ TEST_F(WorldWalk, ThePointerLeadsThroughEveryExitToTheWholeMap) {
 
   EXPECT_EQ(taken.size(), 162u);
   EXPECT_EQ(MapManager::GetMapCompletion(), 100);
-  for (ClearConditionList goal : {ClearConditionList::CompletenessMap10, ClearConditionList::CompletenessMap50,
-                                  ClearConditionList::CompletenessMap100, ClearConditionList::VisitUnderGround}) {
+  for (ClearConditionList goal :
+       {ClearConditionList::CompletenessMap10, ClearConditionList::CompletenessMap50,
+        ClearConditionList::CompletenessMap100, ClearConditionList::VisitUnderGround}) {
     EXPECT_TRUE(DeviceController::CheckGoalClear(goal)) << static_cast<int>(goal);
   }
 }

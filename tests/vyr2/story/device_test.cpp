@@ -19,7 +19,8 @@ TEST(Goals, EachHasOneRowAndStonesAreNeverMixedWithAnotherReward) {
   for (Goal goal : enumValues<Goal>()) {
     ASSERT_EQ(std::ranges::count(GoalDataBase::all(), goal, &GoalDataBase::clearConditionList), 1);
     const auto& rewards = GoalDataBase::find(goal)->rewardItemList;
-    EXPECT_TRUE(rewards.size() == 1 || !std::ranges::count(rewards, ItemList::Stone, &RewardItemDataBase::item));
+    EXPECT_TRUE(rewards.size() == 1 ||
+                !std::ranges::count(rewards, ItemList::Stone, &RewardItemDataBase::item));
   }
 }
 
@@ -29,9 +30,9 @@ TEST(Goals, CountedOnesShowTheirUnclampedProgress) {
   G::goal_collectStoneCount = 7;
   G::goal_createItemList = {ItemList::Potion};
   const std::pair<Goal, const char*> cases[] = {
-      {Goal::KillEnemy80, " 倒した数：120/80"},  {Goal::CollectStone30, " 集めた数：7/30"},
+      {Goal::KillEnemy80, " 倒した数：120/80"},         {Goal::CollectStone30, " 集めた数：7/30"},
       {Goal::AllItemProceccing, " 加工した種類：1/11"}, {Goal::GetSpaceShipItem2, " 修復率：0%"},
-      {Goal::CompletenessMap50, " 完成率：0%"},  {Goal::RideBuggy, ""}};
+      {Goal::CompletenessMap50, " 完成率：0%"},         {Goal::RideBuggy, ""}};
   for (const auto& [goal, progress] : cases) {
     const GoalDataBase& row = *GoalDataBase::find(goal);
     EXPECT_EQ(SetGoalSubTitle(row), row.subTitle.ja + progress);
@@ -44,7 +45,8 @@ TEST(Goals, TheBannerShowsEachOnceAndKeepsOnlyTheLastThatWaits) {
   game.waitSeconds(1);
   game.tap("GoalListOpen");
   EXPECT_EQ(G::gameState, GameState::Main) << "this report allowed no tap";
-  for (Goal goal : {Goal::FindAnik, Goal::KillEnemy5, Goal::RideBuggy}) DeviceController::GoalClear(goal, true);
+  for (Goal goal : {Goal::FindAnik, Goal::KillEnemy5, Goal::RideBuggy})
+    DeviceController::GoalClear(goal, true);
   EXPECT_TRUE(game.shows("初運転"));
   game.waitSeconds(3);
   EXPECT_TRUE(game.shows("生存競争 I"));
@@ -77,8 +79,10 @@ TEST(Goals, TheBagIsOfferedOnlyWhereTheRewardFits) {
     int weight;
     Buddy buddy;
     bool bag, chest;
-  } cases[] = {{Goal::KillEnemy20, 110, Buddy::None, true, true},      {Goal::KillEnemy20, 111, Buddy::None, false, true},
-               {Goal::KillEnemy20, 140, Buddy::Anik, true, true},      {Goal::KnifeLevel2, 120, Buddy::None, true, false},
+  } cases[] = {{Goal::KillEnemy20, 110, Buddy::None, true, true},
+               {Goal::KillEnemy20, 111, Buddy::None, false, true},
+               {Goal::KillEnemy20, 140, Buddy::Anik, true, true},
+               {Goal::KnifeLevel2, 120, Buddy::None, true, false},
                {Goal::CompletenessMap30, 0, Buddy::None, false, true}};
   FieldGame game;
   for (const auto& [goal, weight, buddy, bag, chest] : cases) {
@@ -128,7 +132,8 @@ TEST(Device, ComesBackOnItsTabAfterATutorial) {
 TEST(Device, PagesThroughARecordAndStartsTheNextAtItsBeginning) {
   FieldGame game;
   const auto turns = [&] {
-    return std::pair{game.control("record_backButton").has_value(), game.control("record_nextButton").has_value()};
+    return std::pair{game.control("record_backButton").has_value(),
+                     game.control("record_nextButton").has_value()};
   };
   viewRecord(ItemList::MonsterRecord);
   game.wait(6);

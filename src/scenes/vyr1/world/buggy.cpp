@@ -40,12 +40,15 @@ void addButtons(Ref<buggy> car) {
   car->btnAnim = ui::node(canvas, "Parked").add<Animator>("vyr1/buggy_buttons");
   Object& pair = ui::node(car->btnAnim->object(), "btn");
   car->rideText =
-      ui::button(pair, "ridebtn", {{-92, 0}, size, " ", "ui/hud_glyphs#buggy"}, bind(car, &buggy::ridebtn))->title;
+      ui::button(pair, "ridebtn", {{-92, 0}, size, " ", "ui/hud_glyphs#buggy"}, bind(car, &buggy::ridebtn))
+          ->title;
   car->chargeText =
-      ui::button(pair, "chargebtn", {{92, 0}, size, " ", "ui/glyphs#battery"}, bind(car, &buggy::chargebtn))->title;
+      ui::button(pair, "chargebtn", {{92, 0}, size, " ", "ui/glyphs#battery"}, bind(car, &buggy::chargebtn))
+          ->title;
   car->downbtnAnim = ui::node(canvas, "Ridden").add<Animator>("vyr1/action_button");
   car->getOffText = ui::button(ui::node(car->downbtnAnim->object(), "btn"), "getoffbtn",
-                               {{}, size, " ", "ui/hud_glyphs#back"}, bind(car, &buggy::getoffbtn))->title;
+                               {{}, size, " ", "ui/hud_glyphs#back"}, bind(car, &buggy::getoffbtn))
+                        ->title;
 }
 
 void addBatteryBar(buggy& car) {
@@ -55,7 +58,8 @@ void addBatteryBar(buggy& car) {
 }
 
 void addAlert(Ref<buggy> car) {
-  Object& window = ui::modalPanel(ui::canvas("BuggyAlertCanvas", ui::depth::window), "buggyAlert", {680, 260});
+  Object& window =
+      ui::modalPanel(ui::canvas("BuggyAlertCanvas", ui::depth::window), "buggyAlert", {680, 260});
   car->alertWindow = window;
   car->alertText = ui::label(window, {.at = {0, 46}, .size = {620, 110}, .fontSize = 24});
   car->alertButtonText =

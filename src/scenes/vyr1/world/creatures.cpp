@@ -70,19 +70,23 @@ Template ballTemplate(enemyAttackBall::Kind kind) {
             object.add<Shape>(Vec2{0.4f, 0.4f});
             const Ref<enemyAttackBall> ball = object.add<enemyAttackBall>();
             ball->kind = kind;
-            ball->effect = effectTemplate("burst", ember ? "vyr1/field/ember_burst" : "vyr1/field/ice_burst", "vyr1/burst");
-            enemyattack::attachTo(*addFigure(object, ember ? "vyr1/field/ember" : "vyr1/field/ice_ball",
-                                             ember ? "vyr1/creatures/hotm_ball" : "vyr1/creatures/coldm_ball", Order::effect),
-                                  object);
+            ball->effect = effectTemplate("burst", ember ? "vyr1/field/ember_burst" : "vyr1/field/ice_burst",
+                                          "vyr1/burst");
+            enemyattack::attachTo(
+                *addFigure(object, ember ? "vyr1/field/ember" : "vyr1/field/ice_ball",
+                           ember ? "vyr1/creatures/hotm_ball" : "vyr1/creatures/coldm_ball", Order::effect),
+                object);
           }};
 }
 
 void equipWoo(enemyAI& woo) {
-  woo.object().add<enemyeffect>()->ef1 = effectTemplate("wooAttackParticle", "vyr1/field/howl", "vyr1/howl", {-1, 0.85f});
+  woo.object().add<enemyeffect>()->ef1 =
+      effectTemplate("wooAttackParticle", "vyr1/field/howl", "vyr1/howl", {-1, 0.85f});
   woo.onHurt = [&woo, flinches = woo.onHurt] {
     flinches();
     if (woo.enemyHP > 0) return;
-    Object& burst = effectTemplate("wooBlood", "vyr1/field/woo_burst", "vyr1/burst").instantiate(woo.object().position());
+    Object& burst =
+        effectTemplate("wooBlood", "vyr1/field/woo_burst", "vyr1/burst").instantiate(woo.object().position());
     burst.localScale = {2, 2};
     burst.destroyAfter(1);
   };
@@ -100,11 +104,18 @@ void equip(enemyAI& enemy, Vec2 size) {
   Object& object = enemy.object();
   switch (enemy.enemyKind) {
     case EnemyKind::uneune:
-    case EnemyKind::eye: break;
-    case EnemyKind::woo: return equipWoo(enemy);
-    case EnemyKind::noppo: return equipNoppo(enemy, size);
-    case EnemyKind::coldm: object.add<enemyeffect>()->attackObj = ballTemplate(enemyAttackBall::Kind::Ice); break;
-    case EnemyKind::hotm: object.add<enemyeffect>()->attackObj = ballTemplate(enemyAttackBall::Kind::Ember); break;
+    case EnemyKind::eye:
+      break;
+    case EnemyKind::woo:
+      return equipWoo(enemy);
+    case EnemyKind::noppo:
+      return equipNoppo(enemy, size);
+    case EnemyKind::coldm:
+      object.add<enemyeffect>()->attackObj = ballTemplate(enemyAttackBall::Kind::Ice);
+      break;
+    case EnemyKind::hotm:
+      object.add<enemyeffect>()->attackObj = ballTemplate(enemyAttackBall::Kind::Ember);
+      break;
     case EnemyKind::iBM:
       object.addChild("iBMcol").add<IsRendered>()->size = size;
       object.findChild("lamp")->setActive(false);

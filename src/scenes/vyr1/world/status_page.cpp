@@ -49,9 +49,12 @@ Ref<Label> addTotal(Object& page, int column, Picture glyph, Ref<Label>& caption
 void buildStatusPage(Object& page) {
   menustatus& status = *page.add<menustatus>();
   addPortrait(page);
-  status.batteryLvText = addLevelRow(page, 176, "BATTERY", "ui/glyphs#battery", ui::mint, vitalUpgrades, status.batteryGage);
-  status.lifeLvText = addLevelRow(page, 90, "LIFE", "ui/glyphs#life", ui::pink, vitalUpgrades, status.lifeGage);
-  status.knifeLvText = addLevelRow(page, 4, "KNIFE", "ui/hud_glyphs#knife", ui::amber, mainstatus::highestKnifeLevel - 1, status.knifeGage);
+  status.batteryLvText =
+      addLevelRow(page, 176, "BATTERY", "ui/glyphs#battery", ui::mint, vitalUpgrades, status.batteryGage);
+  status.lifeLvText =
+      addLevelRow(page, 90, "LIFE", "ui/glyphs#life", ui::pink, vitalUpgrades, status.lifeGage);
+  status.knifeLvText = addLevelRow(page, 4, "KNIFE", "ui/hud_glyphs#knife", ui::amber,
+                                   mainstatus::highestKnifeLevel - 1, status.knifeGage);
   status.playtimeText = addTotal(page, -1, "ui/hud_glyphs#clock", status.languageObjects[0]);
   status.deadcountText = addTotal(page, 0, "ui/hud_glyphs#skull", status.languageObjects[1]);
   status.mapcompText = addTotal(page, 1, "ui/hud_glyphs#map", status.languageObjects[2]);

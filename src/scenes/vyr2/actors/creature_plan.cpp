@@ -9,14 +9,15 @@ namespace {
 constexpr int usualDropPoints = 3;
 
 void readSounds(CreaturePlan& plan, const Content& row) {
-  const Content family = Content::load("content/vyr2/sound.yaml")["families"][row["sounds"].as<std::string>()];
+  const Content family =
+      Content::load("content/vyr2/sound.yaml")["families"][row["sounds"].as<std::string>()];
   plan.attackSound = family["attack"].as<std::string>();
   plan.deathSound = row.get("voice", family["death"].as<std::string>());
 }
 
 CreaturePlan read(EnemyKind kind, const Content& row) {
-  row.allowKeys({"figure", "body", "scale", "flies", "sounds", "voice", "life", "hit", "speed", "ranges", "drops",
-                 "dropPoints"});
+  row.allowKeys({"figure", "body", "scale", "flies", "sounds", "voice", "life", "hit", "speed", "ranges",
+                 "drops", "dropPoints"});
   const Content ranges = row["ranges"].allowKeys({"discover", "lose", "attack"});
   CreaturePlan plan{.kind = kind,
                     .figure = "creatures/" + row["figure"].as<std::string>(),

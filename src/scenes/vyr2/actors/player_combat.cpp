@@ -55,11 +55,13 @@ Ref<YelenaController> addRadar(Object& player) {
 
 WeaponStatus addWeaponButton(Object& tab, WeaponList weapon, Vec2 at) {
   const Picture icon = ItemManager::GetItemDataBase(static_cast<ItemList>(weapon)).itemSprite;
-  WeaponStatus status{weapon, ui::button(tab, std::string(enumName(weapon)) + "Button", {.at = at, .size = {132, 72}}), icon};
+  WeaponStatus status{
+      weapon, ui::button(tab, std::string(enumName(weapon)) + "Button", {.at = at, .size = {132, 72}}), icon};
   Object& button = status.button->object();
   const bool counted = weapon == WeaponList::Stone;
   ui::image(button, "Icon", icon, {{counted ? -24.f : 0, 0}, {56, 56}});
-  if (counted) status.countText = ui::label(button, {.at = {30, 0}, .size = {52, 40}, .fontSize = 22, .bold = true});
+  if (counted)
+    status.countText = ui::label(button, {.at = {30, 0}, .size = {52, 40}, .fontSize = 22, .bold = true});
   return status;
 }
 
@@ -86,7 +88,8 @@ void buildPlayerCombat(MainScene& scene) {
   PlayerController& player = *scene.player;
   Object& object = player.object();
   for (const Weapon& weapon : weapons) player.playerAttackRanges.push_back(addReach(player, weapon));
-  player.emptyObject = addSprite(object, "Empty", "effects/empty", {0, 1.05f}, SortingOrder::overhead)->object();
+  player.emptyObject =
+      addSprite(object, "Empty", "effects/empty", {0, 1.05f}, SortingOrder::overhead)->object();
   player.emptyObject->setActive(false);
   player.eyeEffect = addEffect(object, "Stare", "stare", {0, 1.9f});
   player.sprayEffect = addEffect(object, "Spray", "spray", {});

@@ -80,9 +80,9 @@ Object& BuiltArea::addBarrier(float x, StopPoint::StopType type, StopPoint::Stop
 void buildAreas(MainScene& scene) {
   for (const AreaPlan& plan : areaPlans()) {
     const BuiltArea& area = scene.areas.emplace_back(buildArea(plan, scene));
-    scene.areaController->areaSettings.push_back({plan.area, area.root, plan.temperature, weatherOf(plan, scene),
-                                                  area.front, area.back, area.leftPoint, area.rightPoint,
-                                                  plan.music});
+    scene.areaController->areaSettings.push_back({plan.area, area.root, plan.temperature,
+                                                  weatherOf(plan, scene), area.front, area.back,
+                                                  area.leftPoint, area.rightPoint, plan.music});
   }
 }
 

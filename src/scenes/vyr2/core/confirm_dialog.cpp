@@ -10,7 +10,8 @@ Ref<DialogWindow> buildConfirmDialog() {
   const auto dialog = window.add<DialogWindow>();
   dialog->messageText = ui::label(window, {.at = {0, 36}, .size = {600, 170}, .fontSize = 24});
   const auto answer = [&](std::string name, float x, void (DialogWindow::*push)()) {
-    const auto button = ui::button(window, std::move(name), {.at = {x, -96}, .size = {150, 50}}, bind(dialog, push));
+    const auto button =
+        ui::button(window, std::move(name), {.at = {x, -96}, .size = {150, 50}}, bind(dialog, push));
     button->margin = 14;
     return button->title;
   };

@@ -61,7 +61,8 @@ void addSigns(Object& trigger, const AreaPlan& plan, const ExitPlan& exit) {
   }
   if (isNearShip(plan.area) && !isNearShip(exit.to)) {
     const float inward = plan.arrivalFacing(exit) == PlayerDirection::right ? 1 : -1;
-    addFigure(trigger.addChild("Flag", {2.2f * inward, 0.15f}), "props/survey_flag", "props/survey_flag", Sorting::decals);
+    addFigure(trigger.addChild("Flag", {2.2f * inward, 0.15f}), "props/survey_flag", "props/survey_flag",
+              Sorting::decals);
   }
 }
 
@@ -77,7 +78,8 @@ NextAreaStatus arrivalIn(const BuiltArea& target, AreaList from) {
 }
 
 Ref<NextArea> buildExit(const MainScene& scene, const BuiltArea& area, const ExitPlan& exit) {
-  Object& trigger = area.add("To" + std::string(enumName(exit.to)), area.plan.soil(triggerX(area.plan, exit)));
+  Object& trigger =
+      area.add("To" + std::string(enumName(exit.to)), area.plan.soil(triggerX(area.plan, exit)));
   trigger.tag = exitTag(exit.side);
   const Vec2 size = isSide(exit.side) ? sideTrigger : trailTrigger;
   trigger.add<Shape>(size, Vec2{0, size.y / 2 - 1});

@@ -17,7 +17,8 @@ Object& buildBackdrop(Object& canvas) {
   Object& back = ui::node(canvas, "backImage");
   ui::dimmer(back, 0.72f);
   Object& title = ui::banner(back, "Title", {{0, 190}, {900, 110}});
-  ui::label(title, {.text = "GAME OVER", .fontSize = 60, .color = ui::pink, .bold = true})->style.letterSpacing = 14;
+  ui::label(title, {.text = "GAME OVER", .fontSize = 60, .color = ui::pink, .bold = true})
+      ->style.letterSpacing = 14;
   back.add<Animator>("vyr2/hud/game_over");
   back.setActive(false);
   return back;
@@ -26,23 +27,34 @@ Object& buildBackdrop(Object& canvas) {
 void buildChoices(Object& canvas, Ref<Panel> panel) {
   Object& main = ui::node(canvas, "main");
   const auto choice = [&](std::string name, float x, std::string text, Picture glyph, void (Panel::*push)()) {
-    return ui::button(main, std::move(name), {{x, choiceY}, choiceSize, std::move(text), glyph, 26}, bind(panel, push));
+    return ui::button(main, std::move(name), {{x, choiceY}, choiceSize, std::move(text), glyph, 26},
+                      bind(panel, push));
   };
-  panel->continueButton = choice("ContinueButtonPush", -160, "Continue", "ui/glyphs#life", &Panel::ContinueButtonPush);
-  panel->endButton = choice("GameEndButtonPush", 160, "Game End", "ui/glyphs#home", &Panel::GameEndButtonPush);
-  panel->retryButton = choice("RetryButtonPush", 0, "Retry", hudGlyph("back"), &Panel::RetryButtonPush)->object();
+  panel->continueButton =
+      choice("ContinueButtonPush", -160, "Continue", "ui/glyphs#life", &Panel::ContinueButtonPush);
+  panel->endButton =
+      choice("GameEndButtonPush", 160, "Game End", "ui/glyphs#home", &Panel::GameEndButtonPush);
+  panel->retryButton =
+      choice("RetryButtonPush", 0, "Retry", hudGlyph("back"), &Panel::RetryButtonPush)->object();
   panel->retryButton->setActive(false);
 
   Object& left = panel->continueButton->object();
   ui::label(left, {.at = {4, -66}, .text = tr("のこり", "Left:"), .align = Align::Right, .shadow = true});
-  panel->continueCount = ui::label(left, {.at = {16, -66}, .fontSize = 26, .color = ui::pink, .align = Align::Left, .bold = true, .shadow = true});
-  ui::label(panel->endButton->object(), {.at = {0, -66}, .text = tr("拠点へもどる", "Back to the base"), .shadow = true});
+  panel->continueCount = ui::label(left, {.at = {16, -66},
+                                          .fontSize = 26,
+                                          .color = ui::pink,
+                                          .align = Align::Left,
+                                          .bold = true,
+                                          .shadow = true});
+  ui::label(panel->endButton->object(),
+            {.at = {0, -66}, .text = tr("拠点へもどる", "Back to the base"), .shadow = true});
   main.setActive(false);
   panel->main = main;
 }
 
 Ref<Label> addAnswer(Object& question, std::string name, float x, Action onClick) {
-  return ui::button(question, std::move(name), {.at = {x, question.rect().y + 60}}, std::move(onClick))->title;
+  return ui::button(question, std::move(name), {.at = {x, question.rect().y + 60}}, std::move(onClick))
+      ->title;
 }
 
 void buildContinueQuestion(Object& canvas, Ref<Panel> panel) {
@@ -50,9 +62,12 @@ void buildContinueQuestion(Object& canvas, Ref<Panel> panel) {
   panel->continueDialog = window;
   panel->continueText1 = ui::label(window, {.at = {0, 104}, .size = {680, 116}, .fontSize = 24});
   panel->continueText2 = ui::label(window, {.at = {0, 14}, .size = {680, 36}, .color = ui::mint});
-  panel->continueText3 = ui::label(window, {.at = {0, -42}, .size = {680, 60}, .fontSize = 18, .color = ui::teal});
-  panel->continueNoButtonText = addAnswer(window, "ContinueNoButtonPush", -120, bind(panel, &Panel::ContinueNoButtonPush));
-  panel->continueYesButtonText = addAnswer(window, "ContinueYesButtonPush", 120, bind(panel, &Panel::ContinueYesButtonPush));
+  panel->continueText3 =
+      ui::label(window, {.at = {0, -42}, .size = {680, 60}, .fontSize = 18, .color = ui::teal});
+  panel->continueNoButtonText =
+      addAnswer(window, "ContinueNoButtonPush", -120, bind(panel, &Panel::ContinueNoButtonPush));
+  panel->continueYesButtonText =
+      addAnswer(window, "ContinueYesButtonPush", 120, bind(panel, &Panel::ContinueYesButtonPush));
 }
 
 void buildGameEndQuestion(Object& canvas, Ref<Panel> panel) {
@@ -60,8 +75,10 @@ void buildGameEndQuestion(Object& canvas, Ref<Panel> panel) {
   panel->gameEndDialog = window;
   panel->gameEndText1 = ui::label(window, {.at = {0, 78}, .size = {560, 120}, .fontSize = 24});
   panel->gameEndText2 = ui::label(window, {.at = {0, -20}, .size = {560, 36}, .color = ui::amber});
-  panel->gameEndNoButtonText = addAnswer(window, "GameEndNoButtonPush", -120, bind(panel, &Panel::GameEndNoButtonPush));
-  panel->gameEndYesButtonText = addAnswer(window, "GameEndYesButtonPush", 120, bind(panel, &Panel::GameEndYesButtonPush));
+  panel->gameEndNoButtonText =
+      addAnswer(window, "GameEndNoButtonPush", -120, bind(panel, &Panel::GameEndNoButtonPush));
+  panel->gameEndYesButtonText =
+      addAnswer(window, "GameEndYesButtonPush", 120, bind(panel, &Panel::GameEndYesButtonPush));
 }
 
 }  // namespace

@@ -21,11 +21,14 @@ Object& addMinimap(MapManager& map) {
 }
 
 Object& addFrame() {
-  return MapWidgets::buildFrame({{"ship", tr("宇宙船", "Ship")}, {"camp", tr("簡易拠点", "Camp")}, {"parked_buggy", tr("バギー", "Buggy")}});
+  return MapWidgets::buildFrame({{"ship", tr("宇宙船", "Ship")},
+                                 {"camp", tr("簡易拠点", "Camp")},
+                                 {"parked_buggy", tr("バギー", "Buggy")}});
 }
 
 Object& addZoomControls(Ref<MapManager> map, Object& canvas) {
-  map->zoomSlider = MapWidgets::addZoomControls(canvas, bind(map, &MapManager::ZoomOut), bind(map, &MapManager::ZoomIn));
+  map->zoomSlider =
+      MapWidgets::addZoomControls(canvas, bind(map, &MapManager::ZoomOut), bind(map, &MapManager::ZoomIn));
   map->zoomSlider->onChange = bind(map, &MapManager::SetZoom);
   return *map->zoomSlider->object().parent();
 }

@@ -24,8 +24,9 @@ void addMenuButton(Object& parent, Ref<MenuManager> menu, std::string text, Pict
 // Gives the tab's page.
 Object& addTab(Ref<MenuManager> menu, Object& row, const std::string& name, std::string text, Picture glyph) {
   // Square at first, which puts the glyph above the text; the menu sets the width.
-  const auto button = ui::button(row, name + "Tab", {{}, {104, 72}, std::move(text), glyph},
-                                 bind(menu, &MenuManager::MenuTabButtonTap, static_cast<int>(menu->menuButtons.size())));
+  const auto button =
+      ui::button(row, name + "Tab", {{}, {104, 72}, std::move(text), glyph},
+                 bind(menu, &MenuManager::MenuTabButtonTap, static_cast<int>(menu->menuButtons.size())));
   Object& page = ui::node(*menu->menuWindow, name + "Page", pageBox);
   menu->menuButtons.push_back({button, page});
   return page;
@@ -33,7 +34,8 @@ Object& addTab(Ref<MenuManager> menu, Object& row, const std::string& name, std:
 
 Ref<Label> addPlayTime(Object& window) {
   ui::image(window, "Clock", hudGlyph("clock"), {{290, headerY}, {26, 26}}, ui::teal);
-  return ui::label(window, {.at = {312, headerY}, .fontSize = 22, .align = Align::Left, .name = "playTimeText"});
+  return ui::label(window,
+                   {.at = {312, headerY}, .fontSize = 22, .align = Align::Left, .name = "playTimeText"});
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ constexpr Vec2 toFeet{0, -AreaPlan::feetDepth};
 void addBody(PlayerController& player) {
   Object& character = player.object().addChild("character");
   player.character = character;
-  player.characterShadow = addSprite(character, "Shadow", "actors/shadow", toFeet, Sorting::decals + 1)->object();
+  player.characterShadow =
+      addSprite(character, "Shadow", "actors/shadow", toFeet, Sorting::decals + 1)->object();
   player.animator = addFigure(character, "actors/astronaut", "vyr2/player", playerSorting);
   character.findChild("rig")->localPosition += toFeet;
   character.add<PlayerAttackController>()->player = player;

@@ -25,7 +25,9 @@ void buildSoundPlayers() {
 void buildAutosave() {
   Object& canvas = ui::canvas("SaveDataManager", ui::depth::overFade);
   Object& notice = ui::banner(canvas, "autoSaveEffect", {fromTopLeft(1020, 620), {260, 32}});
-  ui::image(notice, "Glyph", hudGlyph("save"), {{-68, 0}, {22, 22}}, ui::mint)->object().add<Animator>("vyr2/hud/blink");
+  ui::image(notice, "Glyph", hudGlyph("save"), {{-68, 0}, {22, 22}}, ui::mint)
+      ->object()
+      .add<Animator>("vyr2/hud/blink");
   ui::label(notice, {.at = {-48, 0}, .fontSize = 18, .align = Align::Left})
       ->object()
       .add<UITextTranslation>("オートセーブ", "Autosaved");

@@ -16,7 +16,8 @@ Ref<Label> addFigureRow(Object& page, ui::Box box, Picture glyph, Color color, s
   Object& well = ui::well(page, "Row", box);
   const float left = well.rect().x;
   ui::image(well, "Glyph", glyph, {{left + 40, 0}, {32, 32}}, color);
-  ui::label(well, {.at = {left + 68, 0}, .text = std::move(caption), .color = ui::teal, .align = Align::Left});
+  ui::label(well,
+            {.at = {left + 68, 0}, .text = std::move(caption), .color = ui::teal, .align = Align::Left});
   return ui::label(well, {.at = {-left - 26, 0}, .fontSize = 24, .align = Align::Right, .bold = true});
 }
 
@@ -41,8 +42,10 @@ void addLevels(Object& page, StatusWindow& status) {
                             Default::maxLifeLevel - Default::firstVitalLevel);
   status.battery = addLevelRow(page, 1, "ui/glyphs#battery", ui::mint, tr("バッテリー", "Battery"),
                                Default::maxBatteryLevel - Default::firstVitalLevel);
-  status.knife = addLevelRow(page, 2, hudGlyph("knife"), ui::pale, tr("ナイフ", "Knife"), Default::maxKnifeLevel - 1);
-  status.buggy = addLevelRow(page, 3, hudGlyph("buggy"), ui::amber, tr("バギー", "Buggy"), Default::maxBuggyLevel - 1);
+  status.knife =
+      addLevelRow(page, 2, hudGlyph("knife"), ui::pale, tr("ナイフ", "Knife"), Default::maxKnifeLevel - 1);
+  status.buggy =
+      addLevelRow(page, 3, hudGlyph("buggy"), ui::amber, tr("バギー", "Buggy"), Default::maxBuggyLevel - 1);
 }
 
 void addBuddyCard(Object& page, StatusWindow& status) {

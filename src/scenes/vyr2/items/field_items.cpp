@@ -25,7 +25,8 @@ void addVein(Object& object, Object& picture, const std::string& name, Vein::Kin
   vein->picture = picture;
   addFigure(picture, veinEntry(name)["picture"].as<std::string>(), "vyr2/items/vein",
             kind == Vein::Kind::road ? roadVeinOrder : sideVeinOrder);
-  vein->buttonAnimation = addPickaxeButton(object, tr("採掘", "Dig"), bind(vein, &Vein::PickelButtonDown), bind(vein, &Vein::PickelButtonUp));
+  vein->buttonAnimation = addPickaxeButton(object, tr("採掘", "Dig"), bind(vein, &Vein::PickelButtonDown),
+                                           bind(vein, &Vein::PickelButtonUp));
 }
 
 }  // namespace

@@ -37,15 +37,18 @@ void addTabs(Ref<Device> device) {
   for (const Tab& tab : tabs) {
     const auto index = static_cast<size_t>(tab.mode);
     const Vec2 at{-228 + 178 * static_cast<float>(index), windowSize.y / 2 - 44};
-    device->modeButtons[index] = ui::button(
-        content, tab.handler, {.at = at, .size = {178, 64}, .text = tr(tab.japanese, tab.english), .fontSize = 20},
-        bind(device, tab.select));
+    device->modeButtons[index] =
+        ui::button(content, tab.handler,
+                   {.at = at, .size = {178, 64}, .text = tr(tab.japanese, tab.english), .fontSize = 20},
+                   bind(device, tab.select));
     device->modeWindows[index] = ui::node(content, "Page", pageBox);
   }
 }
 
 void addPages(Device& device) {
-  const auto page = [&](Device::Mode mode) -> Object& { return *device.modeWindows[static_cast<size_t>(mode)]; };
+  const auto page = [&](Device::Mode mode) -> Object& {
+    return *device.modeWindows[static_cast<size_t>(mode)];
+  };
   buildRecordPage(page(Device::Mode::Record));
   device.goalTab = buildGoalPage(page(Device::Mode::Goal), *device.deviceWindow);
   device.tutorialTab = buildTutorialPage(page(Device::Mode::Tutorial));

@@ -13,9 +13,18 @@ void addCrewCard(Object& page, const Content& member, float x) {
   member.allowKeys({"portrait", "name", "note"});
   Object& card = ui::well(page, "Crew", {{x, -18}, {238, 284}});
   ui::image(card, "Portrait", member["portrait"].as<std::string>(), {{0, 58}, {152, 152}});
-  ui::label(card, {.at = {0, -38}, .size = {216, 30}, .text = member["name"].as<Text>().get(), .fontSize = 18, .bold = true});
-  ui::label(card, {.at = {0, -92}, .size = {206, 76}, .text = member["note"].as<Text>().get(), .fontSize = 16,
-                   .color = ui::teal, .align = Align::Left, .vertical = Label::Vertical::Top});
+  ui::label(card, {.at = {0, -38},
+                   .size = {216, 30},
+                   .text = member["name"].as<Text>().get(),
+                   .fontSize = 18,
+                   .bold = true});
+  ui::label(card, {.at = {0, -92},
+                   .size = {206, 76},
+                   .text = member["note"].as<Text>().get(),
+                   .fontSize = 16,
+                   .color = ui::teal,
+                   .align = Align::Left,
+                   .vertical = Label::Vertical::Top});
 }
 
 void addIconAndText(ListRow& row, Picture icon) {
@@ -51,7 +60,8 @@ void buildRecordPage(Object& page) {
   ui::label(page, {.at = {0, 182}, .text = text("title"), .fontSize = 22, .color = ui::pink, .bold = true});
   ui::label(page, {.at = {0, 148}, .size = {page.size.x, 32}, .text = text("text")});
   ui::label(page, {.at = {0, -184}, .size = {page.size.x, 32}, .text = text("motto"), .color = ui::teal});
-  for (float x = -357; const Content& member : order.items("crew")) addCrewCard(page, member, std::exchange(x, x + 238));
+  for (float x = -357; const Content& member : order.items("crew"))
+    addCrewCard(page, member, std::exchange(x, x + 238));
 }
 
 Ref<DeviceTutorialTab> buildTutorialPage(Object& page) {
@@ -65,8 +75,11 @@ Ref<DeviceRecipeTab> buildRecipePage(Object& page) {
   tab->recipes = addButtonList(page, "RecipeRow", {{-266, 0}, {420, page.size.y}});
   Object& detail = ui::well(page, "Detail", {{216, 0}, {520, page.size.y}});
   tab->recipe_ItemImage = ui::image(detail, "Product", {}, {{-180, 140}, {92, 92}});
-  tab->recipe_NameText = ui::label(detail, {.at = {-116, 140}, .fontSize = 26, .align = Align::Left, .bold = true});
-  ui::label(detail, {.at = {-226, 66}, .text = tr("必要な素材", "Ingredients"), .color = ui::teal, .align = Align::Left});
+  tab->recipe_NameText =
+      ui::label(detail, {.at = {-116, 140}, .fontSize = 26, .align = Align::Left, .bold = true});
+  ui::label(
+      detail,
+      {.at = {-226, 66}, .text = tr("必要な素材", "Ingredients"), .color = ui::teal, .align = Align::Left});
   ui::solid(detail, "Rule", {{0, 46}, {456, 1}}, ui::teal.withAlpha(0.5f));
   const auto view = ui::scrollView(detail, "Ingredients", {{0, -76}, {470, 232}}, 0);
   tab->ingredients = {{"Ingredient", buildIngredientLine}, view->content, view};
