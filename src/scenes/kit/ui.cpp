@@ -1,6 +1,8 @@
 #include "scenes/kit/ui.h"
 
+#include "common/result_popup.h"
 #include "platform/input/input.h"
+#include "platform/motion/animator.h"
 #include "platform/motion/tween.h"
 
 namespace ui {
@@ -104,12 +106,28 @@ Object& dimmer(Object& parent, float alpha) {
   return object;
 }
 
-Object& modalPanel(Object& parent, std::string name, Vec2 size, Vec2 at) {
+namespace {
+
+Object& modalWindow(Object& parent, std::string name, Vec2 size, Vec2 at) {
   Object& window = node(parent, std::move(name), {at, size});
   window.setActive(false);
-  window.add<WindowEntrance>();
   dimmer(window);
   panel(window, "Panel", {{}, size});
+  return window;
+}
+
+}  // namespace
+
+Object& modalPanel(Object& parent, std::string name, Vec2 size, Vec2 at) {
+  Object& window = modalWindow(parent, std::move(name), size, at);
+  window.add<WindowEntrance>();
+  return window;
+}
+
+Object& resultPopup(Object& parent, std::string name, Vec2 size) {
+  Object& window = modalWindow(parent, std::move(name), size, {});
+  window.add<Animator>("result_popup");
+  window.add<ResultPopup>();
   return window;
 }
 

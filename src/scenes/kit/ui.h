@@ -68,6 +68,8 @@ Object& panel(Object& parent, std::string name, Box box);
 // A panel over a dimmed screen that blocks all taps; it fades in and rises when shown. Starts hidden.
 // The object returned is the window's root and has the panel's size: add the contents to it.
 Object& modalPanel(Object& parent, std::string name, Vec2 size, Vec2 at = {});
+// A modal panel that tells what was just made: it springs open when shown and sinks away on `closeResult`.
+Object& resultPopup(Object& parent, std::string name, Vec2 size);
 // Dims and blocks the whole screen.
 Object& dimmer(Object& parent, float alpha = 0.6f);
 // An inset well, and a strip that fades at both ends.

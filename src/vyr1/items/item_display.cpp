@@ -19,11 +19,6 @@ void showDetails(const ItemDetails& details, const itemdata& record) {
   details.show(itemlist::icon(record.id), record.name, weightLine(record), record.exp);
 }
 
-void replay(Object& object) {
-  object.setActive(false);
-  object.setActive(true);
-}
-
 void refuse(const AlertBox& alert, std::string reason) {
   setSE::SE(setSE::Refuse);
   alert.show(std::move(reason));

@@ -14,8 +14,6 @@ ItemStack stackOf(const itemdata& record, int count);
 // "Weight 3"; empty for what weighs nothing.
 std::string weightLine(const itemdata& record);
 void showDetails(const ItemDetails& details, const itemdata& record);
-// Shows the object afresh, so that its effect or opening plays again.
-void replay(Object& object);
 // Shows the reason with the sound of a refusal.
 void refuse(const AlertBox& alert, std::string reason);
 

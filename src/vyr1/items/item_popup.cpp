@@ -1,6 +1,7 @@
 #include "vyr1/items/item_popup.h"
 
 #include "common/language.h"
+#include "common/result_popup.h"
 #include "common/save_data.h"
 #include "common/sound_players.h"
 #include "platform/input/input.h"

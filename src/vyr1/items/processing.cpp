@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/language.h"
+#include "common/result_popup.h"
 #include "common/save_data.h"
 #include "common/save_keys.h"
 #include "common/sound_players.h"
@@ -127,7 +128,7 @@ void kakou::deliver(int toBag) {
   made.Istock += toBag;
   made.Sstock += std::exchange(createnum, 0) - toBag;
   itemlist::save();
-  popupWindow->setActive(false);
+  closeResult(*popupWindow);
   guard->setActive(false);
   checkGoalList();
 }

@@ -1,5 +1,6 @@
 #include "vyr1/items/upgrades.h"
 
+#include "common/result_popup.h"
 #include "common/save_data.h"
 #include "common/sound_players.h"
 #include "platform/ui/button.h"
@@ -84,8 +85,8 @@ void kyoka::openPopup() const {
 }
 
 void kyoka::closePopup() {
-  popupflag = false;
-  popupWindow->setActive(false);
+  if (!std::exchange(popupflag, false)) return;
+  closeResult(*popupWindow);
   guard->setActive(false);
   checkGoalList();
 }

@@ -1,6 +1,5 @@
 #include "vyr2/items/item_display.h"
 
-#include "platform/motion/tween.h"
 #include "vyr2/items/item_manager.h"
 
 namespace VYR2 {
@@ -16,18 +15,6 @@ void showItem(const ItemDetails& details, const ItemDataBase& item, std::string 
 std::string weightLine(ItemList kind) {
   return "重さ " +
          (kind == ItemList::SmallBaseCamp ? "??" : std::to_string(ItemManager::GetItemWeight(kind)));
-}
-
-void replay(Object& effect) {
-  Tween::stopAllOf(effect);
-  effect.setActive(false);
-  effect.tint.a = 1;
-  effect.setActive(true);
-}
-
-void closeResult(Object& popup) {
-  constexpr float seconds = 0.12f;
-  Tween(popup).fade(popup, 0, seconds).then([&popup] { popup.setActive(false); });
 }
 
 }  // namespace VYR2

@@ -11,9 +11,4 @@ void showItem(const ItemDetails& details, const ItemDataBase& item, std::string 
 // "重さ 2". A camp, which never enters the bag, has "??".
 std::string weightLine(ItemList kind);
 
-// Shows an effect or a popup from its beginning, even if it is showing.
-void replay(Object& effect);
-// Fades a result popup away.
-void closeResult(Object& popup);
-
 }  // namespace VYR2

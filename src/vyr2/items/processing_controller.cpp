@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/language.h"
+#include "common/result_popup.h"
 #include "common/save_data.h"
 #include "platform/motion/animator.h"
 #include "platform/ui/button.h"

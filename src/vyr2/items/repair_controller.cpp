@@ -5,6 +5,7 @@
 
 #include "common/fade.h"
 #include "common/language.h"
+#include "common/result_popup.h"
 #include "common/save_data.h"
 #include "platform/input/input.h"
 #include "platform/motion/tween.h"

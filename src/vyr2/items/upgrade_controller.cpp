@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <fmt/format.h>
 
+#include "common/result_popup.h"
 #include "platform/ui/button.h"
 #include "vyr2/core/se_controller.h"
 #include "vyr2/items/item_display.h"

@@ -111,6 +111,31 @@ TEST(Processing, TheSixthProductClearsTheGoal) {
   EXPECT_EQ(clearedGoals(), std::vector{15});
 }
 
+// A result popup sinks away over a moment, and a tap meanwhile must not deliver or spend anything again.
+TEST(Facility, TapsWhileAResultClosesNeitherLoseNorDoubleAnything) {
+  StockedGame game;
+  game.stock({{ItemId::StarLeaf, 0, 4}, {ItemId::Ore, 9, 136}});
+  game.enterFacility(Mode::Processing);
+  game.tapEach({"Recipe3", "plus", "KAKOU", "addBag"});
+  ASSERT_TRUE(game.control("addChest")) << "the popup closes at once";
+  game.tap("addBag");
+  game.tap("addChest");
+  EXPECT_FALSE(game.control("KAKOU")) << "what lies below can be tapped";
+  game.waitSeconds(0.3f);
+  EXPECT_FALSE(game.control("addChest"));
+  EXPECT_EQ(game.saved(ItemId::Fiber), std::pair(2, 0));
+
+  game.enterFacility(Mode::Upgrade);
+  game.tapEach({"KYOKA", "closePopup"});
+  ASSERT_TRUE(game.control("closePopup"));
+  game.tap("closePopup");
+  EXPECT_FALSE(game.control("KYOKA"));
+  game.waitSeconds(0.3f);
+  EXPECT_EQ(game.saved(ItemId::Ore), std::pair(0, 135));
+  EXPECT_EQ(mainstatus::MAXbattery, 7);
+  EXPECT_TRUE(game.control("KYOKA"));
+}
+
 TEST(Upgrades, AShortageChangesNothing) {
   StockedGame game;
   game.stock({{ItemId::Ore, 4, 5}, {ItemId::Stone, 4}});

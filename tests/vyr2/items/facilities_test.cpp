@@ -3,6 +3,7 @@
 #include "vyr2/core/save_key.h"
 #include "vyr2/items/recipe_data_base.h"
 #include "vyr2/items/repair_controller.h"
+#include "vyr2/items/upgrade.h"
 #include "vyr2/story/event_manager.h"
 
 namespace VYR2 {
@@ -125,6 +126,32 @@ TEST(Vyr2Upgrades, AllOfThemCostExactlyTheirTablesAndOutlastTheWayBack) {
   game.until("Main_VYR2");
   game.wait(2);
   EXPECT_EQ(std::tuple(G::life, G::battery, G::knifeLevel, G::buggyLevel), std::tuple(360, 360, 5, 2));
+}
+
+// A result popup sinks away over a moment, and a tap meanwhile must not move or spend anything again.
+TEST(Vyr2Facilities, TapsWhileAResultClosesNeitherLoseNorDoubleAnything) {
+  ItemGame game({{EnergyStoneM, 0, 6}, {Yarn, 10, 65}, {Mine, 0, 144}});
+  game.board(SpaceShipMode::Processing);
+  game.push({"Recipe1", "PlusButton", "CreateButton", "AddBagButton"});
+  ASSERT_TRUE(game.control("AddChestButton")) << "the popup closes at once";
+  game.tap("AddBagButton");
+  game.tap("AddChestButton");
+  EXPECT_FALSE(game.control("CreateButton")) << "what lies below can be tapped";
+  game.waitSeconds(0.3f);
+  EXPECT_FALSE(game.control("AddChestButton"));
+  EXPECT_EQ(std::pair(inBag(BatteryPackM), inChest(BatteryPackM)), std::pair(2, 0));
+  EXPECT_EQ(inChest(EnergyStoneM), 0);
+
+  game.board(SpaceShipMode::Upgrade);
+  game.push({"LifeButtonPush", "UpgradeButtonPush", "ClosePopup"});
+  const int owned = ItemManager::GetAllStockCount() + inBag(Yarn);
+  ASSERT_TRUE(game.control("ClosePopup"));
+  game.tap("ClosePopup");
+  EXPECT_FALSE(game.control("UpgradeButtonPush"));
+  game.waitSeconds(0.3f);
+  EXPECT_EQ(Upgrade::of(UpgradeController::Mode::Life).level(), 2);
+  EXPECT_EQ(ItemManager::GetAllStockCount() + inBag(Yarn), owned);
+  EXPECT_TRUE(game.control("UpgradeButtonPush"));
 }
 
 TEST(Vyr2Upgrades, TheKnifeNeedsBothItsMaterials) {

@@ -83,7 +83,7 @@ void buildProduct(Object& panel, Ref<kakou> rules) {
 
 void buildResult(Object& canvas, Ref<kakou> rules) {
   rules->guard = buildTapGuard(canvas);
-  Object& window = ui::modalPanel(canvas, "popupWindow", {600, 440});
+  Object& window = ui::resultPopup(canvas, "popupWindow", {600, 440});
   rules->popupWindow = window;
   ui::heading(window, tr("完成", "Completed"), "ui/hud_glyphs#check");
   ui::image(window, "Rays", "ui/rays", {{-140, 40}, {220, 220}}, ui::mint);

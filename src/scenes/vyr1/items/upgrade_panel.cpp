@@ -116,7 +116,7 @@ void buildHoldings(Object& panel, kyoka& rules) {
 
 void buildResult(Object& canvas, Ref<kyoka> rules) {
   rules->guard = buildTapGuard(canvas);
-  Object& window = ui::modalPanel(canvas, "popupWindow", {640, 440});
+  Object& window = ui::resultPopup(canvas, "popupWindow", {640, 440});
   rules->popupWindow = window;
   rules->kindText = ui::heading(window, "", "ui/hud_glyphs#upgrade");
   ui::image(window, "Rays", "ui/rays", {{96, 74}, {200, 200}}, ui::mint.withAlpha(0.4f));

@@ -54,7 +54,7 @@ void buildOrderForm(Object& panel, Ref<Processing> screen) {
 }
 
 void buildResult(Ref<Processing> screen) {
-  Object& popup = ui::modalPanel(overlayCanvas("ProcessingResult"), "Popup", {600, 440});
+  Object& popup = ui::resultPopup(overlayCanvas("ProcessingResult"), "Popup", {600, 440});
   screen->popup = popup;
   ui::heading(popup, tr("加工完了", "Made"), "ui/hud_glyphs#flask");
   screen->popup_itemImage = prizeImage(popup, {-150, 40}, {}, ui::mint);

@@ -99,7 +99,7 @@ void buildStock(Object& panel, Upgrades& screen) {
 }
 
 void buildResult(Ref<Upgrades> screen) {
-  Object& popup = ui::modalPanel(overlayCanvas("UpgradeResult"), "Popup", {620, 440});
+  Object& popup = ui::resultPopup(overlayCanvas("UpgradeResult"), "Popup", {620, 440});
   screen->popup = popup;
   ui::heading(popup, tr("強化完了", "Upgraded"), "ui/hud_glyphs#upgrade");
   prizeImage(popup, {-160, 48}, "ui/hud_glyphs#upgrade", ui::pink)->color = ui::pale;
