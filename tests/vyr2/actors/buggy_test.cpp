@@ -48,6 +48,21 @@ TEST_F(Buggy, CarriesThePlayerToTheNextAreaAndIsPinnedWhereHeLeavesIt) {
   EXPECT_FALSE(pin);
 }
 
+// A script step, a ladybug or a late tap on the sliding button may ask a buggy without a rider to set him
+// down.
+TEST_F(Buggy, IgnoresGettingOffWithNoRider) {
+  ride();
+  game.getOff();
+  const SaveBuggyStatus parked = GameManager::saveBuggyStatus;
+  ASSERT_TRUE(game.goTo(AreaList::NormalArea2));
+  const Vec3 at = game.player().object().position();
+  game.buggy().GetOffButton();
+  game.wait(2);
+  EXPECT_EQ(GameManager::saveBuggyStatus.area, parked.area) << "the buggy was moved to the player";
+  EXPECT_EQ(GameManager::saveBuggyStatus.pinPosition, parked.pinPosition);
+  EXPECT_EQ(game.player().object().position(), at);
+}
+
 TEST_F(Buggy, SetsThePlayerDownWhenEmptyAndAsksForAPack) {
   ride();
   VYR2Debug::batteryUseMode = true;
