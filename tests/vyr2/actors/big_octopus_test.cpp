@@ -88,6 +88,29 @@ TEST_F(BigOctopus, FirstComesWithAScriptAndKillsAnikIfHeIsStillOutThere) {
   EXPECT_TRUE(reaches(State::Attack, 600));
 }
 
+// The last kill may land while a window is open, where no script can start.
+TEST_F(BigOctopus, FirstComesBehindAWindowAsUsualAndBringsHerScriptNextTime) {
+  EventFlag::Set(EventFlagList::ENCOUNT_BIG_OCTOPUS, false);
+  killLittleOnes(9);
+  GameManager::gameState = GameState::MenuOpen;
+  killLittleOnes(1);
+  EXPECT_EQ(octopus().state, State::SetPosition) << "she waits for a script that cannot start";
+  game.wait(2);
+  EXPECT_EQ(GameManager::gameState, GameState::MenuOpen);
+  GameManager::gameState = GameState::Main;
+  ASSERT_TRUE(reaches(State::Attack));
+  EXPECT_EQ(music(), Music::BigOctopus);
+  EXPECT_FALSE(EventManager::CheckFlag(EventFlagList::ENCOUNT_BIG_OCTOPUS));
+
+  keepAlive();
+  ASSERT_TRUE(reaches(State::Return, 6000));
+  ASSERT_TRUE(game.waitFor([] { return !isOut(); }));
+  killLittleOnes(10);
+  EXPECT_EQ(GameManager::gameState, GameState::Event);
+  tapThroughScript();
+  EXPECT_TRUE(EventManager::CheckFlag(EventFlagList::ENCOUNT_BIG_OCTOPUS));
+}
+
 TEST_F(BigOctopus, GivesARiderHisSeatBack) {
   game.fetchBuggy();
   game.board();
