@@ -36,6 +36,15 @@ class Terminal : public testing::Test {
   StoryGame game;
 };
 
+// Each opening acts only at a window's two ends, so one that started part open would ignore the first tap.
+TEST_F(Terminal, BothWindowsStartWithNoHeightAndOpenAtTheFirstCall) {
+  game.loadScene("main_a1");
+  EXPECT_EQ(std::pair(terminal().obj->size.y, terminal().selfobj->size.y), std::pair(0.f, 0.f));
+  terminal().self();
+  terminal().text(tanmatu::Record::Dennis);
+  EXPECT_TRUE(terminal().selfflag && terminal().flag);
+}
+
 TEST_F(Terminal, ARecordTurnsItsPagesAndOpensAgainWhileItShrinks) {
   Inventory::itemupdate(ItemId::KirRecord, Inventory::Change::Add);
   game.tapWhenShown("next");
