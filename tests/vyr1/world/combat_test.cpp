@@ -221,6 +221,17 @@ TEST_P(Vyr1HandOver, ANoppoThatDiesMeanwhileLetsThePlayerGo) {
   EXPECT_FALSE(Scene::find("itai(Clone)"));
 }
 
+// The body floats to the noppo's arms in steps that need not fall on them, and from above as well as below.
+TEST_P(Vyr1HandOver, TheBodyReachesArmsLowerOrHigherThanItRoseTo) {
+  for (const float shift : {-2.f, 3.05f}) {
+    SaveData::Remove("noppo_main_b6");
+    approach();
+    Scene::find("noppo")->translate({0, shift});
+    EXPECT_TRUE(game.waitFor(playerInControl, 400)) << shift;
+    EXPECT_EQ(itemlist::of(ItemId::Body).Istock, 1) << shift;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Vyr1HandOver, testing::Bool());
 
 }  // namespace
