@@ -20,15 +20,14 @@ namespace VYR2 {
 
 class AreaController;
 class BuggyController;
+class ClingingSpecies;
 class DeviceController;
 class DialogWindow;
 class MapManager;
 class MenuManager;
 class PlayerController;
-class SeaAnemoneController;
 class SimpleBaseCampController;
 class SimpleBaseCampWindow;
-class SnailsController;
 class TutorialManager;
 
 // The game in progress. The statics are a cache that outlives scenes: each start of the main scene
@@ -95,8 +94,7 @@ class GameManager : public Component {
   // Creatures: those that cling to the player, those that cling to the buggy, and the big octopus.
   static inline std::vector<Ref<Object>> seaAnemone_adhesionList, starfishSpider_adhesionList,
       snails_adhesionList;
-  static inline std::vector<Ref<SnailsController>> snails_buggyAdhesionList;
-  static inline std::vector<Ref<SeaAnemoneController>> seaAnemone_buggyAdhesionList;
+  static inline std::vector<Ref<ClingingSpecies>> snails_buggyAdhesionList, seaAnemone_buggyAdhesionList;
   static inline bool octpusBig_EmergenceFlag = false;
   static inline int octpusBig_EmergenceCount = 0;
   static inline float octpusBig_EmergenceTime = 0;

@@ -29,9 +29,16 @@ void ClingingSpecies::attach() {
     state = State::BuggyAdhesion;
   } else {
     adhesionFlag = true;
-    playerList().emplace_back(object());
+    playerList_.emplace_back(object());
     state = State::Attack;
   }
+}
+
+bool ClingingSpecies::onBuggyList() { return std::ranges::count(buggyList_, Ref(this)) > 0; }
+
+void ClingingSpecies::setOnBuggyList(bool listed) {
+  std::erase(buggyList_, Ref(this));
+  if (listed) buggyList_.emplace_back(this);
 }
 
 void ClingingSpecies::bite() {
@@ -52,7 +59,7 @@ void ClingingSpecies::holdOn() {
   const bool playerGone = GameManager::playerIsRiding() || playerIs(PlayerState::canNotMove) ||
                           GameManager::gameState == GameState::AreaChange;
   const bool holds =
-      adhesionFlag ? !playerGone && std::ranges::count(playerList(), Ref(object())) > 0 : onBuggyList();
+      adhesionFlag ? !playerGone && std::ranges::count(playerList_, Ref(object())) > 0 : onBuggyList();
   holds ? moveToHost() : letGo();
 }
 
@@ -63,7 +70,7 @@ void ClingingSpecies::moveToHost() {
 }
 
 void ClingingSpecies::letGo() {
-  std::erase(playerList(), Ref(object()));
+  std::erase(playerList_, Ref(object()));
   setOnBuggyList(false);
   adhesionFlag = adhesionFlag_buggy = false;
   state = State::Set;

@@ -20,9 +20,10 @@ class ClingingSpecies : public EnemySpecies {
   void onDisable() override { letGo(); }
 
  protected:
-  virtual std::vector<Ref<Object>>& playerList() const = 0;
-  virtual bool onBuggyList() = 0;
-  virtual void setOnBuggyList(bool listed) = 0;
+  // Each kind keeps its own lists of those that hold on to the player and to the buggy.
+  ClingingSpecies(std::vector<Ref<Object>>& playerList, std::vector<Ref<ClingingSpecies>>& buggyList)
+      : playerList_(playerList), buggyList_(buggyList) {}
+
   // How far from their middles it sits.
   virtual float playerGap() const = 0;
   virtual float buggyGap(bool onLeft) const = 0;
@@ -34,7 +35,11 @@ class ClingingSpecies : public EnemySpecies {
   void holdOn();
   void moveToHost();
   void letGo();
+  bool onBuggyList();
+  void setOnBuggyList(bool listed);
 
+  std::vector<Ref<Object>>& playerList_;
+  std::vector<Ref<ClingingSpecies>>& buggyList_;
   bool leftOfBuggy = false;
 };
 

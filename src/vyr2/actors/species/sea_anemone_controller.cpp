@@ -4,18 +4,8 @@
 
 namespace VYR2 {
 
-std::vector<Ref<Object>>& SeaAnemoneController::playerList() const {
-  return GameManager::seaAnemone_adhesionList;
-}
-
-bool SeaAnemoneController::onBuggyList() {
-  return std::ranges::count(GameManager::seaAnemone_buggyAdhesionList, Ref(this)) > 0;
-}
-
-void SeaAnemoneController::setOnBuggyList(bool listed) {
-  std::erase(GameManager::seaAnemone_buggyAdhesionList, Ref(this));
-  if (listed) GameManager::seaAnemone_buggyAdhesionList.emplace_back(this);
-}
+SeaAnemoneController::SeaAnemoneController()
+    : ClingingSpecies(GameManager::seaAnemone_adhesionList, GameManager::seaAnemone_buggyAdhesionList) {}
 
 float SeaAnemoneController::playerGap() const { return 1.2f; }
 

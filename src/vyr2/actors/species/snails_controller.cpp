@@ -4,16 +4,8 @@
 
 namespace VYR2 {
 
-std::vector<Ref<Object>>& SnailsController::playerList() const { return GameManager::snails_adhesionList; }
-
-bool SnailsController::onBuggyList() {
-  return std::ranges::count(GameManager::snails_buggyAdhesionList, Ref(this)) > 0;
-}
-
-void SnailsController::setOnBuggyList(bool listed) {
-  std::erase(GameManager::snails_buggyAdhesionList, Ref(this));
-  if (listed) GameManager::snails_buggyAdhesionList.emplace_back(this);
-}
+SnailsController::SnailsController()
+    : ClingingSpecies(GameManager::snails_adhesionList, GameManager::snails_buggyAdhesionList) {}
 
 float SnailsController::playerGap() const {
   return thePlayer().animationState == PlayerController::AnimationState::Stay ? 0.83f : 0.4f;

@@ -5,10 +5,10 @@
 namespace VYR2 {
 
 class SnailsController : public ClingingSpecies {
+ public:
+  SnailsController();
+
  private:
-  std::vector<Ref<Object>>& playerList() const override;
-  bool onBuggyList() override;
-  void setOnBuggyList(bool listed) override;
   float playerGap() const override;
   float buggyGap(bool onLeft) const override;
 };
