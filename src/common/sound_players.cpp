@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr float fadeSteps = 30;
-
 std::string clipOf(const ClipTable& table, int number) {
   const auto found = table.find(number);
   return found == table.end() ? "" : found->second;
@@ -31,7 +29,7 @@ void MainSoundScript::start() {
 
 void MainSoundScript::update() {
   if (no != None) serve(std::exchange(no, None));
-  followVolume();
+  stepVolume(*audioSource, SystemScript::musicVolume, fadeType);
 }
 
 void MainSoundScript::serve(int request) {
@@ -48,16 +46,6 @@ void MainSoundScript::serve(int request) {
     audioSource->play();
     audioSource->setVolume(1);
   }
-}
-
-void MainSoundScript::followVolume() {
-  const float setting = SystemScript::musicVolume / SystemScript::maxVolume, step = setting / fadeSteps;
-  if (fadeType == MusicFadeType::OUT) return audioSource->setVolume(audioSource->volume() - step);
-  if (fadeType == MusicFadeType::IN && audioSource->volume() + step < setting) {
-    return audioSource->setVolume(audioSource->volume() + step);
-  }
-  fadeType = MusicFadeType::NONE;
-  audioSource->setVolume(setting);
 }
 
 void setSE::EnemySE(int clip) {

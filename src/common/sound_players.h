@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/volume_fade.h"
 #include "platform/audio/audio_source.h"
 
 // Clip names by request number; a number without one is silent.
@@ -12,7 +13,7 @@ using ClipTable = std::map<int, std::string>;
 // The music player of episode 1. It acts on the last request of a frame.
 class MainSoundScript : public Component {
  public:
-  enum class MusicFadeType { NONE = 0, IN = 1, OUT = 2 };
+  using MusicFadeType = ::MusicFadeType;
   enum Request {
     None = -1,
     Opening = 1,
@@ -42,7 +43,6 @@ class MainSoundScript : public Component {
 
  private:
   void serve(int request);
-  void followVolume();
 
   Ref<AudioSource> audioSource;
   float getvol = 0;

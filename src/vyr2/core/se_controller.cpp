@@ -2,9 +2,9 @@
 
 #include "common/single_instance.h"
 #include "common/system_script.h"
+#include "common/volume_fade.h"
 #include "platform/audio/audio_source.h"
 #include "vyr2/core/sound_table.h"
-#include "vyr2/core/volume_fade.h"
 
 namespace VYR2 {
 

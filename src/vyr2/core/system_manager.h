@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/io/enum_names.h"
+#include "common/volume_fade.h"
 
 namespace VYR2 {
 
-NAMED_ENUM(MusicFadeType, NONE, IN, OUT);
+using ::MusicFadeType;
 
 // The fades that came with the last music request and the last effect request.
 struct SystemManager {

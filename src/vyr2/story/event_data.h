@@ -7,11 +7,14 @@
 #include "vyr2/story/character_data.h"
 #include "vyr2/story/event_conditions.h"
 
+enum class MusicFadeType;
+
 namespace VYR2 {
+
+using ::MusicFadeType;
 
 enum class ClearConditionList;
 enum class PlayerState;
-enum class MusicFadeType;
 
 struct EventData;
 using EventScript = std::vector<EventData>;

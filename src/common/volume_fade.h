@@ -1,13 +1,11 @@
 #pragma once
 
-#include "vyr2/core/system_manager.h"
+#include "platform/io/enum_names.h"
 
 class AudioSource;
 
-namespace VYR2 {
+NAMED_ENUM(MusicFadeType, NONE, IN, OUT);
 
 // Moves a source's volume one frame along `fade`, towards `setting` (0 to 10) or towards silence. A
 // fade-in that has arrived becomes `NONE`; the end of a fade-out is left to the caller.
 void stepVolume(AudioSource& source, float setting, MusicFadeType& fade);
-
-}  // namespace VYR2

@@ -1,9 +1,7 @@
-#include "vyr2/core/volume_fade.h"
+#include "common/volume_fade.h"
 
 #include "common/system_script.h"
 #include "platform/audio/audio_source.h"
-
-namespace VYR2 {
 
 void stepVolume(AudioSource& source, float setting, MusicFadeType& fade) {
   constexpr float fadeFrames = 30;
@@ -22,5 +20,3 @@ void stepVolume(AudioSource& source, float setting, MusicFadeType& fade) {
     }
   }
 }
-
-}  // namespace VYR2
