@@ -62,17 +62,8 @@ int Animator::getInt(std::string_view name) const {
 
 bool Animator::hasParameter(std::string_view name) const { return controller_.indexOf(name) >= 0; }
 const std::string& Animator::state() const { return clip_->name; }
-bool Animator::hasState(std::string_view name) const { return controller_.clips.contains(name); }
 float Animator::length() const { return clip_->length; }
 float Animator::normalisedTime() const { return static_cast<float>(time_ / clip_->length); }
-
-std::string Animator::frameName() const {
-  for (const auto& [part, track] : clip_->tracks) {
-    if (const Picture frame = track.frameAt(clip_->timeWithin(static_cast<float>(time_), track)))
-      return frame.name();
-  }
-  return state();
-}
 
 void Animator::play(std::string_view state, float normalisedTime) {
   const auto found = controller_.clips.find(state);

@@ -28,12 +28,9 @@ class Animator : public Component {
 
   const std::string& state() const;
   bool inState(std::string_view name) const { return state() == name; }
-  bool hasState(std::string_view name) const;
   float length() const;
   // 1 at the end of the first loop, 2 at the end of the second.
   float normalisedTime() const;
-  // The picture that the `frame` channel shows, or else the state's name.
-  std::string frameName() const;
   // Jumps to a state, with no cross-fade.
   void play(std::string_view state, float normalisedTime = 0);
   // Runs once a step while in that state, or in any state if the name is empty.

@@ -105,7 +105,6 @@ Tween& Tween::moveLocal(Object& target, Vec3 local, float seconds) {
   return CHANGE_FIELD(localPosition, local);
 }
 Tween& Tween::moveLocalX(Object& target, float x, float seconds) { return CHANGE_FIELD(localPosition.x, x); }
-Tween& Tween::moveLocalY(Object& target, float y, float seconds) { return CHANGE_FIELD(localPosition.y, y); }
 Tween& Tween::scale(Object& target, Vec2 scale, float seconds) { return CHANGE_FIELD(localScale, scale); }
 Tween& Tween::rotate(Object& target, float degrees, float seconds) {
   return CHANGE_FIELD(localRotation, degrees);

@@ -24,7 +24,6 @@ class Tween {
   Tween& moveY(Object& target, float worldY, float seconds);
   Tween& moveLocal(Object& target, Vec3 local, float seconds);
   Tween& moveLocalX(Object& target, float localX, float seconds);
-  Tween& moveLocalY(Object& target, float localY, float seconds);
   Tween& scale(Object& target, Vec2 scale, float seconds);
   Tween& rotate(Object& target, float degrees, float seconds);
   // The group alpha of an object, or the alpha of one sprite, image or label.
