@@ -28,7 +28,6 @@ struct DateTime {
   bool valid() const;
   int64_t toSeconds() const;
   DateTime plusSeconds(int64_t seconds) const { return fromSeconds(toSeconds() + seconds); }
-  DateTime plusDays(int64_t days) const { return plusSeconds(days * 24 * 60 * 60); }
   int64_t secondsSince(const DateTime& earlier) const { return toSeconds() - earlier.toSeconds(); }
   bool operator==(const DateTime&) const = default;
 };
