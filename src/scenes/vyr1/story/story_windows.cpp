@@ -9,37 +9,54 @@
 namespace VYR1 {
 namespace {
 
-void buildGoalBanner() {
-  Object& canvas = ui::canvas("GoalCanvas", ui::depth::banner);
+// Where the banner shows, and how its texts are laid out in it.
+struct BannerPlace {
+  float x, shownY;
+  Vec2 size;
+  float titleY, goalY, detailY;
+  Vec2 goal, detail;  // the sizes of the goal's title and detail
+};
+
+// Under the tutorial's offer and left of the minimap.
+constexpr BannerPlace inField{82, 188, {352, 96}, 27, 2, -24, {324, 30}, {324, 24}};
+// Over the room's picture, beside the facilities' window.
+constexpr BannerPlace inShip{-458, 248, {206, 132}, 46, 10, -38, {188, 48}, {188, 36}};
+
+// Under every window, so that none of their controls is hidden while it shows.
+constexpr int depth = ui::depth::hud + 1;
+
+void buildGoalBanner(const BannerPlace& place) {
+  Object& canvas = ui::canvas("GoalCanvas", depth);
   const auto goal = canvas.add<Goal>();
-  goal->_alertEndPos = 268;
+  goal->_alertEndPos = place.shownY;
   const auto button =
-      ui::button(canvas, "visibleGoalList", {.at = {82, goal->_alertStartPos}, .size = {352, 96}},
+      ui::button(canvas, "visibleGoalList", {.at = {place.x, goal->_alertStartPos}, .size = place.size},
                  bind(goal, &Goal::visibleGoalList));
   button->selected = true;
   Object& banner = button->object();
   button->title->text = tr("目標クリア！", "Clear!");
   button->title->color = ui::mint;
   button->title->style.fontSize = 17;
-  button->title->object().localPosition.y = 27;
+  button->title->object().localPosition.y = place.titleY;
   goal->alert = banner;
-  goal->title =
-      ui::label(banner, {.at = {0, 2}, .size = {324, 30}, .fontSize = 20, .bold = true, .name = "title"});
-  goal->hosoku = ui::label(banner, {.at = {0, -24}, .size = {324, 24}, .fontSize = 16, .name = "hosoku"});
+  goal->title = ui::label(
+      banner, {.at = {0, place.goalY}, .size = place.goal, .fontSize = 20, .bold = true, .name = "title"});
+  goal->hosoku =
+      ui::label(banner, {.at = {0, place.detailY}, .size = place.detail, .fontSize = 16, .name = "hosoku"});
 }
 
 }  // namespace
 
 void buildShipStory() {
   buildTerminals();
-  buildGoalBanner();
+  buildGoalBanner(inShip);
   buildTutorial();
 }
 
 void buildFieldStory(Object& player) {
   buildStoryMessages();
   buildTerminals();
-  buildGoalBanner();
+  buildGoalBanner(inField);
   addTutorialAlerts(buildTutorial(), player);
 }
 

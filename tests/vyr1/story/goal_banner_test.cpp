@@ -1,0 +1,86 @@
+#include <fmt/format.h>
+
+#include "story_game.h"
+#include "vyr1/items/facility.h"
+#include "vyr1/items/story_calls.h"
+#include "vyr1/story/goal_banner.h"
+#include "vyr1/story/terminal.h"
+
+namespace VYR1 {
+namespace {
+
+constexpr const char* banner = "visibleGoalList";
+
+std::string describe(const VisibleControl& control) {
+  const Rect& box = control.box;
+  return fmt::format("{} at {},{} {}x{}", control.name, box.x, box.y, box.w, box.h);
+}
+
+std::vector<std::string> namesOf(const std::vector<VisibleControl>& controls) {
+  std::vector<std::string> names;
+  for (const VisibleControl& control : controls) {
+    if (control.name != banner) names.push_back(control.name);
+  }
+  return names;
+}
+
+// Every control that showed before the banner still shows whole, and none meets the banner.
+void expectNothingHidden(StoryGame& game, const std::string& state) {
+  const std::vector<std::string> before = namesOf(game.look().controls);
+  Goal::instance->visibleAlert(tanmatu::goalList.front().id);
+  ASSERT_TRUE(game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Shown; }, 120)) << state;
+  const std::vector<VisibleControl> after = game.look().controls;
+  const auto shown = std::ranges::find(after, banner, &VisibleControl::name);
+  for (const VisibleControl& control : after) {
+    if (shown != after.end() && control.name != banner) {
+      EXPECT_FALSE(shown->box.overlaps(control.box)) << state << ": " << describe(control);
+    }
+  }
+  EXPECT_EQ(namesOf(after), before) << state;
+}
+
+TEST(Vyr1GoalBanner, HidesNoControlWhereverItShows) {
+  StoryGame game;
+  const struct {
+    const char* state;
+    std::function<void()> enter;
+  } cases[] = {
+      {"walking, with a tutorial on offer",
+       [&] {
+         game.standIn("main_a4", 40);
+         SaveData::SetList(keyOf(KEY::tutorialVisible), std::vector<int>{});
+         alertToTutorial(ItemTutorial::Radar);
+       }},
+      {"riding", [&] { game.rideIn("main_a9", 46); }},
+      {"in the menu",
+       [&] {
+         game.standIn("main_a1", -4);
+         game.tap("menubtn");
+       }},
+      {"on the map",
+       [&] {
+         game.standIn("main_a1", -4);
+         game.tap("minimap_bgLine");
+       }},
+      {"at the own terminal",
+       [&] {
+         game.standIn("main_a1", -4);
+         tanmatu::instance->self();
+       }},
+  };
+  for (const auto& [state, enter] : cases) {
+    enter();
+    game.wait(60);
+    expectNothingHidden(game, state);
+  }
+  for (const auto mode :
+       {characterset::Mode::Upgrade, characterset::Mode::Processing, characterset::Mode::Warehouse}) {
+    characterset::mode = mode;
+    game.loadScene(characterset::sceneName);
+    game.wait(60);
+    expectNothingHidden(game, fmt::format("in the ship, mode {}", int(mode)));
+  }
+}
+
+}  // namespace
+}  // namespace VYR1
