@@ -1,5 +1,7 @@
 #include "support/vyr1_game.h"
 
+#include <fmt/format.h>
+
 #include <numeric>
 
 #include "platform/core/host.h"
@@ -50,6 +52,18 @@ void Vyr1Game::resume() {
 void Vyr1Game::settle() {
   wait(30);
   if (!waitFor(playerInControl, 240)) throw FatalError("the player stays locked in " + Scene::name());
+}
+
+std::vector<std::string> Vyr1Game::controlsMeeting(const std::string& name) const {
+  const std::vector<VisibleControl> controls = look().controls;
+  std::vector<std::string> meeting;
+  for (const VisibleControl& one : controls) {
+    for (const VisibleControl& other : controls) {
+      if (one.name == name && other.name != name && one.box.overlaps(other.box))
+        meeting.push_back(fmt::format("{} at {},{}", other.name, other.box.x, other.box.y));
+    }
+  }
+  return meeting;
 }
 
 void Vyr1Game::clearCreatures() {

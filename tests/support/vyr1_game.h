@@ -30,6 +30,8 @@ class Vyr1Game : public Game {
   void goTo(const std::string& neighbour);
   void tapWhenShown(const std::string& control);
   void settle();
+  // The other controls in sight that meet one of this name, as "name at x,y".
+  std::vector<std::string> controlsMeeting(const std::string& name) const;
 
  private:
   void arrive(const std::string& scene, float x, MoveMode mode);

@@ -1,4 +1,4 @@
-#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "story_game.h"
 #include "vyr1/items/facility.h"
@@ -10,11 +10,6 @@ namespace VYR1 {
 namespace {
 
 constexpr const char* banner = "visibleGoalList";
-
-std::string describe(const VisibleControl& control) {
-  const Rect& box = control.box;
-  return fmt::format("{} at {},{} {}x{}", control.name, box.x, box.y, box.w, box.h);
-}
 
 std::vector<std::string> namesOf(const std::vector<VisibleControl>& controls) {
   std::vector<std::string> names;
@@ -29,14 +24,8 @@ void expectNothingHidden(StoryGame& game, const std::string& state) {
   const std::vector<std::string> before = namesOf(game.look().controls);
   Goal::instance->visibleAlert(tanmatu::goalList.front().id);
   ASSERT_TRUE(game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Shown; }, 120)) << state;
-  const std::vector<VisibleControl> after = game.look().controls;
-  const auto shown = std::ranges::find(after, banner, &VisibleControl::name);
-  for (const VisibleControl& control : after) {
-    if (shown != after.end() && control.name != banner) {
-      EXPECT_FALSE(shown->box.overlaps(control.box)) << state << ": " << describe(control);
-    }
-  }
-  EXPECT_EQ(namesOf(after), before) << state;
+  EXPECT_EQ(namesOf(game.look().controls), before) << state;
+  EXPECT_THAT(game.controlsMeeting(banner), testing::IsEmpty()) << state;
 }
 
 TEST(Vyr1GoalBanner, HidesNoControlWhereverItShows) {

@@ -1,10 +1,13 @@
 #include "vyr1/story/tutorial.h"
 
+#include <gmock/gmock.h>
+
 #include "common/system_script.h"
 #include "platform/ui/label.h"
 #include "story_game.h"
 #include "vyr1/items/facility.h"
 #include "vyr1/items/story_calls.h"
+#include "vyr1/items/vein.h"
 
 namespace VYR1 {
 namespace {
@@ -99,6 +102,35 @@ TEST(Vyr1Tutorials, EveryPageCanBeShownAndFitsInBothLanguages) {
       const Label& body = *Tutorial::instance->window->findChild("Text (1)")->get<Label>();
       EXPECT_FALSE(body.overflows()) << page;
       EXPECT_EQ(body.text.empty(), page == TutorialPage::rewards && inEnglish()) << page;
+    }
+  }
+}
+
+TEST(Vyr1Tutorials, TheOfferBesideTheHelmetMeetsNoButtonOfTheField) {
+  StoryGame game;
+  game.rideIn("main_a9", 0);
+  const float vein = Scene::findAll<koumyaku>().front()->object().x();
+  const struct {
+    const char* state;
+    std::function<void()> enter;
+  } cases[] = {
+      {"riding at a vein", [&] { game.rideIn("main_a9", vein); }},
+      {"beside the buggy at a vein", [&] { game.tap("getoffbtn"); }},
+      {"walking at a vein",
+       [&] {
+         game.walkTo(vein + 4);
+         game.walkTo(vein);
+       }},
+  };
+  for (const auto& [state, enter] : cases) {
+    enter();
+    Tutorial::instance->Tutorialbtn->setActive(true);
+    game.wait(30);
+    ASSERT_TRUE(game.control("pickelBtnDown")) << state;
+    // Through a whole bob of the offer.
+    for (int step = 0; step < 120; step += 10) {
+      EXPECT_THAT(game.controlsMeeting("btn_tutorial"), testing::IsEmpty()) << state;
+      game.wait(10);
     }
   }
 }

@@ -71,8 +71,9 @@ void addPassingTitle(Tutorial& tutorial, Object& hud) {
 }
 
 void addFloatingButton(Tutorial& tutorial, Object& player) {
-  // Beside the helmet: straight above it hang the field's buttons and the road arrows.
-  constexpr float height = -1.8f;
+  // Beside the helmet, low enough that the field's buttons and the buggy's, which hang above it, never meet
+  // it as it bobs.
+  constexpr float height = -2.15f;
   constexpr Vec2 aside{1.1f, 0};
   constexpr int order = Sorting::foreground + 1;
   Object& floater = Scene::create("Tutorialbtn", {player.x(), height});
