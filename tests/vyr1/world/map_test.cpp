@@ -40,6 +40,22 @@ TEST(Vyr1Map, TenPinsAreKeptAcrossScenesAndALongPressRemovesOne) {
   EXPECT_EQ(mappop::pin[0]->name, "pin2");
 }
 
+TEST(Vyr1Map, OpensOnTheWholeWorldFromNorthToSouthWhereverItIsOpened) {
+  Vyr1Game game;
+  int north = 0, south = map::side;
+  for (const Area& area : allAreas()) {
+    for (const Cell cell : area.cells) north = std::max(north, cell.y), south = std::min(south, cell.y);
+  }
+  for (const char* scene : {baseScene, "main_a1", "main_c6"}) {
+    game.standIn(scene, 0);
+    game.tap("minimap_bgLine");
+    const Rect view = map::instance->cam->view();
+    EXPECT_GE(view.max().y, map::placeOf({0, north + 1}).y) << scene;
+    EXPECT_LE(view.y, map::placeOf({0, south}).y) << scene;
+    game.tap("close");
+  }
+}
+
 TEST(Vyr1Map, PansWithBothButtonsZoomsAndLocksARidersBuggy) {
   Vyr1Game game;
   game.rideIn(baseScene, 9);
