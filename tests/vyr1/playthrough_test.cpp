@@ -111,6 +111,15 @@ TEST_P(Vyr1Playthrough, ReachesItsEndingByPointerAndIsTakenOverByTheNextRun) {
   expectTheWorldAsNew(game);
 }
 
+TEST(Vyr1Surveyor, ReadsEachTutorialToItsLastPage) {
+  const Outcome played = runCommand(fmt::format(
+      "vyr-playthrough vyr1 1 --locale en --data-dir {} --quit-in main_a2", testDataFolder().string()));
+  ASSERT_EQ(played.status, 0) << played.output;
+  Game game;
+  // The second pages of the first tutorials, which only their arrows lead to.
+  EXPECT_THAT(seenTutorials.all(), testing::IsSupersetOf({6, 9, 11}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Endings, Vyr1Playthrough, testing::ValuesIn(plays()));
 
 }  // namespace

@@ -45,7 +45,18 @@ std::string describeView() {
   const tanmatu& terminal = *tanmatu::instance;
   if (terminal.flag) return terminal.t2->object().tint.a == 1 ? terminal.t2->text : unsettled();
   if (terminal.selfflag && !terminal.selfobj2->active()) return unsettled();
-  return Tutorial::instance->window->active() ? fmt::format(" page {}", Tutorial::tutorialnum) : "";
+  const Object& tutorial = *Tutorial::instance->window;
+  if (!tutorial.active()) return "";
+  // A page of pictures alone has no words of its own but its title.
+  return fmt::format(" {} {}", tutorial.findChild("Heading")->get<Label>()->text,
+                     tutorial.findChild("Text (1)")->get<Label>()->text);
+}
+
+// A tutorial is read to its last page. Its window may still be opening: then nothing is tapped this time.
+bool readTutorial(Pilot& pilot) {
+  if (!pilot.control("nextPage")) return pilot.pushIfShown("closeTutorial");
+  pilot.pushIfShown("nextPage");
+  return true;
 }
 
 std::string cellOf(ItemId id) {
@@ -66,7 +77,7 @@ std::optional<ItemId> bestPack() {
 
 Surveyor::Surveyor(Pilot& pilot) : pilot_(pilot) {
   pilot.whereabouts = describeView;
-  pilot.clearTheWay = [&pilot] { pilot.pushIfShown("closeTutorial"); };
+  pilot.clearTheWay = [&pilot] { readTutorial(pilot); };
 }
 
 void Surveyor::readOn() {
@@ -77,7 +88,8 @@ void Surveyor::readOn() {
     return pilot_.tap(middleOfScreen);
   }
   if (pilot_.control("next")) pilot_.waitSeconds(1);
-  for (const char* button : {"next", "closeRecord", "closeTutorial", "selfClose", "alertClose", "close"}) {
+  if (readTutorial(pilot_)) return;
+  for (const char* button : {"next", "closeRecord", "selfClose", "alertClose", "close"}) {
     if (pilot_.pushIfShown(button)) return;
   }
   pilot_.wait(2);
