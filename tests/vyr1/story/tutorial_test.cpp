@@ -135,5 +135,21 @@ TEST(Vyr1Tutorials, TheOfferBesideTheHelmetMeetsNoButtonOfTheField) {
   }
 }
 
+TEST(Vyr1Tutorials, AFingerHeldAheadOfTheHelmetWalksThePlayerAndOpensNoPage) {
+  StoryGame game;
+  const Area& area = *findArea("main_a1");
+  // Near the ends, where the camera stands still and the player walks up to the finger.
+  for (const float ahead : {180.f, -180.f}) {
+    game.standIn(area.name, ahead > 0 ? area.left.x + 1 : area.right.x - 1);
+    Tutorial::instance->Tutorialbtn->setActive(true);
+    const Vec2 helmet = game.onScreen(Vyr1Game::player().object().position().xy() + Vec2{0, 0.4f});
+    game.press(helmet + Vec2{ahead, 0});
+    game.wait(90);
+    game.release();
+    EXPECT_FALSE(Tutorial::instance->window->active()) << ahead;
+    EXPECT_NEAR(game.onScreen(Vyr1Game::player().object().position().xy()).x, helmet.x + ahead, 8) << ahead;
+  }
+}
+
 }  // namespace
 }  // namespace VYR1

@@ -70,16 +70,26 @@ void addPassingTitle(Tutorial& tutorial, Object& hud) {
       ui::label(strip, {.at = {0, -12}, .fontSize = inEnglish() ? 42.f : 48.f, .shadow = true});
 }
 
+// A finger held ahead of a walking player would meet the button as it came along and open the page: so it
+// keeps behind the helmet.
+class BehindTheHelmet : public Component {
+ public:
+  static constexpr float aside = 1.1f;
+
+  Ref<Object> character;
+
+  void update() override { object().localPosition.x = character->turnedInWorld() ? aside : -aside; }
+};
+
 void addFloatingButton(Tutorial& tutorial, Object& player) {
-  // Beside the helmet, low enough that the field's buttons and the buggy's, which hang above it, never meet
-  // it as it bobs.
+  // Low enough that the field's buttons and the buggy's, which hang above it, never meet it as it bobs.
   constexpr float height = -2.15f;
-  constexpr Vec2 aside{1.1f, 0};
   constexpr int order = Sorting::foreground + 1;
   Object& floater = Scene::create("Tutorialbtn", {player.x(), height});
   floater.add<TutorialBtn>()->character = player;
-  Object& button =
-      ui::tapArea(ui::worldCanvas(floater, "Canvas", aside, order), openButton, {{}, {76, 76}})->object();
+  Object& canvas = ui::worldCanvas(floater, "Canvas", {BehindTheHelmet::aside, 0}, order);
+  canvas.add<BehindTheHelmet>()->character = player;
+  Object& button = ui::tapArea(canvas, openButton, {{}, {76, 76}})->object();
   ui::image(button, "Bubble", "ui/hint_bubble", {{}, {84, 84}});
   floater.setActive(false);
   tutorial.Tutorialbtn = floater;
