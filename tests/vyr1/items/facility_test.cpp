@@ -79,6 +79,16 @@ TEST(Processing, TakesFromTheBagFirstAndSavesWithTheAnswer) {
   EXPECT_EQ(game.saved(ItemId::Fiber), std::pair(3, 2));
 }
 
+TEST(Processing, ShowsTheMaterialsDialAndPlateOnlyOnceARecipeIsChosen) {
+  StockedGame game;
+  game.enterFacility(Mode::Processing);
+  const kakou& panel = *Scene::find<kakou>();
+  EXPECT_FALSE(panel.gazou2->running() || panel.t5->running());
+  game.tap("Recipe3");
+  EXPECT_TRUE(panel.gazou2->running() && panel.t5->running());
+  EXPECT_TRUE(game.shows("Star leaf"));
+}
+
 TEST(Processing, AFullBagLeavesOnlyTheChest) {
   const std::pair<std::vector<Stock>, std::string> cases[] = {
       {{{ItemId::Ore, 60}}, "BAG is over capacity"},

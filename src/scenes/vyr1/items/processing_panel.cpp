@@ -35,7 +35,8 @@ void buildRecipeButtons(Object& panel, Ref<kakou> rules) {
 }
 
 void buildMaterial(Object& panel, kakou& rules) {
-  Object& well = ui::well(panel, "Material", {{leftX, -156}, {leftWidth, 164}});
+  const ui::Box box{{leftX, -156}, {leftWidth, 164}};
+  Object& well = ui::well(panel, "Material", box);
   ui::label(well, {.at = {-196, 56},
                    .text = tr("必要素材", "Need materials"),
                    .fontSize = 18,
@@ -46,20 +47,24 @@ void buildMaterial(Object& panel, kakou& rules) {
                    .fontSize = 18,
                    .color = ui::teal,
                    .align = Align::Right});
-  rules.gazou2 = ui::itemPortrait(well, {-152, -16}, 92);
-  rules.materialName =
-      ui::label(well, {.at = {45, 4}, .size = {280, 36}, .fontSize = 22, .align = Align::Left, .bold = true});
-  rules.t5 = ui::label(buildFigurePlate(well, {{134, -42}, {132, 40}}),
+  // What a chosen recipe fills in, with the arrow toward its product: an empty dial and plate would look
+  // unfinished.
+  Object& chosen = ui::node(panel, "Chosen", box);
+  rules.gazou2 = ui::itemPortrait(chosen, {-152, -16}, 92);
+  rules.materialName = ui::label(
+      chosen, {.at = {45, 4}, .size = {280, 36}, .fontSize = 22, .align = Align::Left, .bold = true});
+  rules.t5 = ui::label(buildFigurePlate(chosen, {{134, -42}, {132, 40}}),
                        {.size = {124, 38}, .fontSize = 24, .bold = true});
-  rules.t6 = ui::label(well, {.at = {-95, -42},
-                              .text = tr("素材が足りません", "Material shortage"),
-                              .fontSize = 18,
-                              .color = ui::amber,
-                              .align = Align::Left})
+  rules.t6 = ui::label(chosen, {.at = {-95, -42},
+                                .text = tr("素材が足りません", "Material shortage"),
+                                .fontSize = 18,
+                                .color = ui::amber,
+                                .align = Align::Left})
                  ->object();
   rules.t6->setActive(false);
-  rules.arrows = ui::image(panel, "yaji", "ui/hud_glyphs#right", {{12, 70}, {26, 26}}, ui::mint)->object();
-  rules.arrows->setActive(false);
+  ui::image(chosen, "yaji", "ui/hud_glyphs#right", {Vec2{12, 70} - box.at, {26, 26}}, ui::mint);
+  rules.arrows = chosen;
+  chosen.setActive(false);
 }
 
 void buildProduct(Object& panel, Ref<kakou> rules) {
