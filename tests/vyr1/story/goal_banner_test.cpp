@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "common/system_script.h"
+#include "platform/ui/label.h"
 #include "story_game.h"
 #include "vyr1/items/facility.h"
 #include "vyr1/items/story_calls.h"
@@ -68,6 +70,22 @@ TEST(Vyr1GoalBanner, HidesNoControlWhereverItShows) {
     game.loadScene(characterset::sceneName);
     game.wait(60);
     expectNothingHidden(game, fmt::format("in the ship, mode {}", int(mode)));
+  }
+}
+
+TEST(Vyr1GoalBanner, FitsEveryGoalInBothLanguagesInTheFieldAndBesideTheShipsWindow) {
+  StoryGame game;
+  for (const bool inShip : {false, true}) {
+    characterset::mode = characterset::Mode::Upgrade;
+    inShip ? game.loadScene(characterset::sceneName) : game.standIn("main_a4", 40);
+    for (const int language : {SystemScript::Japanese, SystemScript::English}) {
+      SystemScript::language = language;
+      for (const goaldata& goal : tanmatu::goalList) {
+        Goal::instance->visibleAlert(goal.id);
+        for (const Label* text : {Goal::instance->title.get(), Goal::instance->hosoku.get()})
+          EXPECT_FALSE(text->overflows()) << (inShip ? "in the ship: " : "in the field: ") << text->text;
+      }
+    }
   }
 }
 
