@@ -94,13 +94,19 @@ void BuggyController::seatPlayer() {
   DeviceController::GoalClear(ClearConditionList::RideBuggy, true);
 }
 
-void BuggyController::GetOffButton() {
+void BuggyController::GetOffButton() { getOff(0); }
+
+void BuggyController::SetDownForScene() {
+  getOff(buggyDirection == BuggyDirection::right ? noseReach : -noseReach);
+}
+
+void BuggyController::getOff(float ahead) {
   // The button can still be tapped while it slides out.
   if (!playerDrivingObj->activeSelf()) return;
   getOffTime = 0;
   playerDrivingObj->setActive(false);
   gauge->object().setActive(false);
-  releasePlayer();
+  releasePlayer(ahead);
   SetAnimation("idling", false);
   SetAnimation("run", false);
   buggyState = BuggyState::stay;
@@ -110,10 +116,10 @@ void BuggyController::GetOffButton() {
   area = GameManager::saveBuggyStatus.area = GameManager::area;
 }
 
-void BuggyController::releasePlayer() {
+void BuggyController::releasePlayer(float ahead) {
   Object& player = thePlayer().object();
   player.setParent(nullptr);
-  GameManager::savePlayerStatus = {PlayerState::stay, player.position(),
+  GameManager::savePlayerStatus = {PlayerState::stay, player.position() + Vec3{ahead, 0, 0},
                                    static_cast<PlayerDirection>(buggyDirection)};
   thePlayer().Init();
   player.setActive(true);

@@ -48,9 +48,14 @@ class BuggyController : public Component {
   Ref<AudioSource> audioSource;
   bool isDriving = false;
   bool isDamage = false;  // the rider was hit while it stood
+  // From its middle to where a rider set down for a scene stands, at its nose.
+  float noseReach = 0;
 
   void RideButton();
   void GetOffButton();
+  // Gets off for a scene: he stands at the nose, which is what met the scene's trigger, so that a save made
+  // now still finds him inside it.
+  void SetDownForScene();
   void BatteryChargeButton();
   // Places it from `GameManager::saveBuggyStatus`.
   void Init();
@@ -71,7 +76,8 @@ class BuggyController : public Component {
  private:
   void face(BuggyDirection direction);
   void seatPlayer();
-  void releasePlayer();
+  void getOff(float ahead);
+  void releasePlayer(float ahead);
   void offerRide();
   void stopAt(const StopPoint& stop);
   void holdWhileClungTo();

@@ -146,7 +146,7 @@ void EventManager::runTextEffect(const EventData& step) {
 void EventManager::runSetPlayerState(PlayerState state) {
   if (state == PlayerState::buggyRide) return;
   if (const Ref<BuggyController> buggy = GameManager::targetBuggy) {
-    if (GameManager::playerIsRiding()) buggy->GetOffButton();
+    if (GameManager::playerIsRiding()) buggy->SetDownForScene();
     buggy->object().setActive(false);
   }
   // He is on foot now, and the script's end must not seat him in a buggy that he has left.

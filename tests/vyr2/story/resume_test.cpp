@@ -26,6 +26,12 @@ const Interrupted cases[] = {
       .reach = "anikFound",
       .sets = {FIND_ANIK}},
      true},
+    {{.name = "whiteWomanByBuggy",
+      .area = NormalArea13,
+      .before = surveyed,
+      .reach = "womanOnPlain",
+      .sets = {FIRST_LOOK_WHITEWOMAN}},
+     true},
     {{.name = "keystone",
       .area = RuinArea1,
       .before = repaired,
@@ -72,8 +78,8 @@ void continueAndFinish(const Case& event) {
   game.clearCreatures();
   const Flags done = event.before + event.sets;
   game.waitSeconds(1);
-  // A tap is needed again, and so is the last step of a rider whose buggy had reached the point before him.
-  if (GameManager::gameState == GameState::Main && game.flagsOn() != done) event.begin(game);
+  // A tap is needed again; an event met on the way starts again by itself, on foot or riding.
+  if (!event.tap.empty() && game.flagsOn() != done) event.begin(game);
   game.playOut(event.answers);
   EXPECT_EQ(game.flagsOn(), done);
   EXPECT_EQ(GameManager::area, event.area);

@@ -19,6 +19,8 @@ namespace {
 
 // Below the buggy's object.
 constexpr float wheels = -1.557f;
+constexpr Vec2 bodySize{3.1f, 2};
+constexpr Vec2 driverSize{0.8f, 2.2f};
 
 // Shows the rig's driver for as long as its own object is switched on.
 class DriverLook : public Component {
@@ -60,7 +62,7 @@ void addBody(BuggyController& buggy) {
 void addDriver(BuggyController& buggy) {
   Object& driver = buggy.object().addChild("Driver");
   driver.tag = "Player";
-  driver.add<Shape>(Vec2{0.8f, 2.2f}, Vec2{0, wheels + 1.1f});
+  driver.add<Shape>(driverSize, Vec2{0, wheels + driverSize.y / 2});
   driver.add<DriverLook>(buggy.buggyObj->findChild("driver"));
   driver.setActive(false);
   buggy.playerDrivingObj = driver;
@@ -118,8 +120,9 @@ void buildBuggy(MainScene& scene) {
   // In its first place already, since the story may hide it before it starts and a save then records this.
   Object& object = Scene::create("buggy_vyr2", SaveBuggyStatus{}.buggyPosition);
   object.tag = "Buggy";
-  object.add<Shape>(Vec2{3.1f, 2}, Vec2{0, wheels + 1});
+  object.add<Shape>(bodySize, Vec2{0, wheels + bodySize.y / 2});
   const Ref<BuggyController> buggy = scene.buggy = object.add<BuggyController>();
+  buggy->noseReach = (bodySize.x - driverSize.x) / 2;
   buggy->order = StartOrder::buggy;
   buggy->buggyAndMagumaList = magmaFields(scene);
   buggy->audioSource = object.add<AudioSource>();
