@@ -124,6 +124,22 @@ TEST(Story, TheRubbleBarsTheDoorUntilItIsBroken) {
   EXPECT_TRUE(game.goTo(UnderGroundArea1));
 }
 
+TEST(Story, ARiderStoppedAtTheDoorCanTapTheRubble) {
+  StoryGame game(repaired);
+  game.enter(RuinArea1, -140);
+  game.waitSeconds(1);
+  GameManager::saveBuggyStatus = {.buggyPosition = game.player().object().position() + Vec3{2, 0.64f, 0},
+                                  .area = RuinArea1};
+  GameManager::targetBuggy->object().setActive(true);
+  GameManager::targetBuggy->Init();
+  GameManager::targetBuggy->RideButton();
+  ASSERT_TRUE(GameManager::playerIsRiding());
+  EXPECT_FALSE(game.walkTo(-170));
+  game.tapOn("rubble");
+  EXPECT_TRUE(game.playOut());
+  EXPECT_TRUE(game.heard("せーの"));
+}
+
 TEST(Story, TheGuardHoldsTheRoomUntilItFallsAndLeavesTheCore) {
   StoryGame game(below, Buddy::Anik);
   game.enter(UnderGroundBossArea, -340);
