@@ -27,7 +27,22 @@ void GoalAlert::TestView() {
 
 void GoalAlert::start() { audioSource = object().get<AudioSource>(); }
 
+namespace {
+
+// A window, a scene or a change of area would lie under it; a goal waits until they are over.
+bool screenIsFree() {
+  using enum GameState;
+  const GameState state = GameManager::gameState;
+  return state == Main || state == SpaceShip || state == Ending;
+}
+
+}  // namespace
+
 void GoalAlert::update() {
+  if (!screenIsFree()) {
+    if (showMode == ShowMode::ShowStay) hide();
+    return;
+  }
   if (!goalAlert_setGoalData || showMode == ShowMode::ShowStay) return;
   titleText->text = goalAlert_setGoalData->title.get();
   subTitleText->text = goalAlert_setGoalData->subTitle.get();

@@ -10,7 +10,8 @@ namespace VYR2 {
 
 struct GoalDataBase;
 
-// The banner of a goal that has just been reached. One goal can wait for it, across scenes too.
+// The banner of a goal that has just been reached. One goal can wait for it, across scenes too, and it waits
+// while a window or a scene covers play.
 class GoalAlert : public Component {
  public:
   enum class ShowMode { Hide = 0, Show = 1, ShowStay = 2 };

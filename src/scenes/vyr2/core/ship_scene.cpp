@@ -75,8 +75,8 @@ void buildShipScene() {
   addSwitches(canvas, scene);
   addFacilities(canvas, *scene);
   buildDevice();
-  // Over the machine, clear of the buttons that switch facilities.
-  buildGoalBanner({184, 150});
+  // Above the machine, in the one corner that no button or panel takes; narrow, so the subtitle may wrap.
+  buildGoalBanner({fromTopLeft(116, 162), {224, 104}});
   scene->tutorialManager = buildTutorials();
   buildTouchEffect();
 }

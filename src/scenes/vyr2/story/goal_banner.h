@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/core/math.h"
+#include "scenes/vyr2/core/hud_layout.h"
 
 namespace VYR2 {
 
-// On a canvas of its own.
-// `at` is its middle, from the top left of the screen.
-void buildGoalBanner(Vec2 at = {650, 54});
+// On a canvas of its own, at the top between the gauges and the minimap unless a scene needs it elsewhere.
+void buildGoalBanner(ui::Box place = {fromTopLeft(650, 54), {352, 88}});
 
 }  // namespace VYR2
