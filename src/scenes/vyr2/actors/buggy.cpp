@@ -92,7 +92,7 @@ void addGauges(BuggyController& buggy) {
 Ref<Animator> addPrompt(Ref<BuggyController> buggy, const std::string& name, std::string text,
                         Action onClick) {
   const auto [buttons, animator] =
-      addFieldButtons(buggy->object(), name + "Prompt", 1.5f, 220, "vyr2/ride_buttons");
+      addFieldButtons(buggy->object(), name + "Prompt", 2, 220, "vyr2/ride_buttons");
   ui::button(buttons, name, {.at = {-42, 0}, .size = {136, 72}, .text = std::move(text)}, std::move(onClick));
   ui::button(buttons, "BatteryChargeButton",
              {.at = {72, 0},

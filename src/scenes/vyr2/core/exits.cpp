@@ -18,6 +18,7 @@ struct ArrowLook {
   float height;  // above the soil
   float rotation;
   Bob bob;
+  int order = Sorting::signs;
 };
 
 ArrowLook arrowLook(Exit side) {
@@ -29,7 +30,9 @@ ArrowLook arrowLook(Exit side) {
     case Exit::Back:
       return {3, 0, Bob::UpDown};
     default:
-      return {-0.55f, 180, Bob::UpDown};
+      // Above the band at the bottom of the screen, where the objective strip lies, and on the trail behind
+      // whoever stands there.
+      return {0.6f, 180, Bob::UpDown, Sorting::decals + 1};
   }
 }
 
@@ -46,7 +49,7 @@ void addArrow(Object& trigger, Exit side) {
   const Ref<Shape> touchArea = arrow.add<Shape>(arrowTouchArea);
   touchArea->tappable = true;
   touchArea->contacts = false;
-  Object& picture = addSprite(arrow, "Picture", "ui/exit_arrow", {}, Sorting::signs)->object();
+  Object& picture = addSprite(arrow, "Picture", "ui/exit_arrow", {}, look.order)->object();
   picture.localRotation = look.rotation;
   const Ref<SpriteAnimation> bob = picture.add<SpriteAnimation>();
   bob->animationType = look.bob;

@@ -19,11 +19,9 @@ void buildGoalBanner(ui::Box place) {
   // The badge on the left, the title on one line beside it and the subtitle below, wrapped if it must be.
   ui::image(banner, "Badge", hudGlyph("check"), {{26 - size.x / 2, 0}, {32, 32}}, ui::mint);
   const float textWidth = size.x - 58, textX = 21, titleY = size.y / 2 - 28;
-  alert->titleText = ui::label(banner, {.at = {textX, titleY},
-                                        .size = {textWidth, 34},
-                                        .fontSize = 22,
-                                        .align = Align::Left,
-                                        .bold = true});
+  alert->titleText = ui::label(
+      banner,
+      {.at = {textX, titleY}, .size = {textWidth, 34}, .fontSize = 22, .align = Align::Left, .bold = true});
   alert->subTitleText = ui::label(
       banner, {.at = {textX, -17}, .size = {textWidth, size.y - 54}, .fontSize = 16, .align = Align::Left});
   alert->animator = banner.add<Animator>("vyr2/hud/goal_banner");

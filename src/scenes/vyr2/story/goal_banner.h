@@ -5,6 +5,6 @@
 namespace VYR2 {
 
 // On a canvas of its own, at the top between the gauges and the minimap unless a scene needs it elsewhere.
-void buildGoalBanner(ui::Box place = {fromTopLeft(650, 54), {352, 88}});
+void buildGoalBanner(ui::Box place = {fromTopLeft(640, 54), {352, 88}});
 
 }  // namespace VYR2

@@ -1,0 +1,178 @@
+#include "platform/input/input.h"
+#include "platform/scene/shape.h"
+#include "platform/ui/placement.h"
+#include "vyr2/actors/buggy_controller.h"
+#include "vyr2/core/next_area.h"
+#include "vyr2/field_game.h"
+#include "vyr2/story/device_controller.h"
+#include "vyr2/story/goal_alert.h"
+#include "vyr2/story/goal_data_base.h"
+#include "vyr2/story/next_event_target.h"
+#include "vyr2/story/tutorial_manager.h"
+
+// What lies over play for a while (the goal banner, the objective strip, the tutorial bubble) hides no
+// control.
+namespace VYR2 {
+namespace {
+
+using enum AreaList;
+
+// Closer than this, a finger cannot tell two controls apart; it also covers a picture that bobs or overhangs.
+constexpr float slack = 6;
+
+bool meet(const Rect& a, const Rect& b) {
+  const Rect shared = Rect{a.x - slack, a.y - slack, a.w + 2 * slack, a.h + 2 * slack}.within(b);
+  return shared.w > 0 && shared.h > 0;
+}
+
+// The goal with the longest subtitle.
+void reportGoal() { GoalAlert::SetAlert(*GoalDataBase::find(ClearConditionList::BatteryLevel2), true); }
+
+void expectClear(FieldGame& game, const std::string& overlay) {
+  ASSERT_TRUE(game.waitFor([&] { return game.control(overlay).has_value(); }, 120)) << overlay;
+  game.wait(60);
+  const VisibleControl over = game.control(overlay).value();
+  for (const VisibleControl& other : game.look().controls) {
+    if (other.object != over.object && meet(other.box, over.box))
+      ADD_FAILURE() << overlay << " over " << other.name;
+  }
+}
+
+struct Case {
+  std::string name;
+  std::function<void(FieldGame&)> play;
+};
+
+void bringBuggy(FieldGame& game, float offset) {
+  G::saveBuggyStatus = {.buggyPosition = game.player().object().position() + Vec3{offset, 0.64f, 0},
+                        .area = G::area};
+  G::targetBuggy->object().setActive(true);
+  G::targetBuggy->Init();
+}
+
+void unseeBuggyTutorial() {
+  SaveData::SetBool("Tutorial11", false);
+  G::tutorial->CheckTutorial();
+}
+
+const Case cases[] = {
+    {"bannerInTheField",
+     [](FieldGame& game) {
+       reportGoal();
+       expectClear(game, "GoalListOpen");
+     }},
+    {"bannerBesideTheShip",
+     [](FieldGame& game) {
+       game.walkTo(1.5f);
+       reportGoal();
+       expectClear(game, "GoalListOpen");
+     }},
+    {"bannerInEachFacility",
+     [](FieldGame& game) {
+       EventFlag::Set(EventFlagList::SHOULD_REPAIR_SPACESHIP, true);
+       EventFlag::Set(EventFlagList::TAKE_BUDDY_PERMISSION, true);
+       game.walkTo(1.5f);
+       game.tapWhenShown("ShipChest");
+       game.until("SpaceShipScene");
+       for (const char* facility : {"Chest", "Upgrade", "Processing", "Buddy", "Repair"}) {
+         SCOPED_TRACE(facility);
+         game.tapWhenShown(std::string("Switch") + facility);
+         game.waitSeconds(1);
+         if (game.control("CloseTutorial")) game.tap("CloseTutorial");
+         reportGoal();
+         expectClear(game, "GoalListOpen");
+         game.waitSeconds(4);
+       }
+     }},
+    {"bubbleBesideTheBuggy",
+     [](FieldGame& game) {
+       for (const float side : {-1.f, 1.f}) {
+         bringBuggy(game, 3 * side);
+         unseeBuggyTutorial();
+         game.walkTo(G::targetBuggy->object().x() - side);
+         expectClear(game, "tutorialButton");
+         expectClear(game, "RideButton");
+       }
+     }},
+    {"bubbleOfARider",
+     [](FieldGame& game) {
+       bringBuggy(game, 0);
+       G::targetBuggy->RideButton();
+       unseeBuggyTutorial();
+       for (const float x : {-20.f, -8.f}) {
+         game.walkTo(x);
+         expectClear(game, "tutorialButton");
+         expectClear(game, "GetOffButton");
+       }
+     }},
+    {"promptsOfABuggyAtAVein",
+     [](FieldGame& game) {
+       game.enter(NormalArea1);
+       game.clearCreatures();
+       const float vein = game.plan().veins.front().x;
+       game.walkTo(vein);
+       bringBuggy(game, 1);
+       expectClear(game, "RideButton");
+       expectClear(game, "PickelButtonDown");
+     }},
+};
+
+class Overlays : public testing::TestWithParam<Case> {};
+
+TEST_P(Overlays, HideNoControl) {
+  FieldGame game(BaseCamp, -14);
+  game.waitSeconds(2);
+  GetParam().play(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Overlays, testing::ValuesIn(cases),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(Overlay, TheGoalBannerWaitsForAWindowToClose) {
+  FieldGame game;
+  G::device->StartUpDevice();
+  game.wait(30);
+  reportGoal();
+  game.waitSeconds(1);
+  EXPECT_FALSE(game.control("GoalListOpen"));
+  game.tap("CloseButton");
+  EXPECT_TRUE(game.waitFor([&] { return game.control("GoalListOpen").has_value(); }, 120));
+  game.openMenu("Bag");
+  game.wait(30);
+  EXPECT_FALSE(game.control("GoalListOpen"));
+}
+
+// On the screen, from the top left, as the harness gives controls.
+Rect onScreen(const Object& object) {
+  const ::Placement placement = ::Placement::of(object).value();
+  const Rect box = placement.toScreen(object.rect());
+  return {box.x, Screen::height - box.max().y, box.w, box.h};
+}
+
+Rect onScreen(FieldGame& game, const Shape& shape) {
+  const Rect world = shape.bounds();
+  return Rect::between(game.onScreen(world.min()), game.onScreen(world.max()));
+}
+
+TEST(Overlay, TheObjectiveStripLiesBelowEveryArrowToTheFront) {
+  FieldGame game;
+  game.waitSeconds(2);
+  const Object& strip = *Scene::find("NextEventTarget");
+  ASSERT_EQ(strip.get<NextEventTarget>()->mode, NextEventTarget::Mode::show);
+  const float top = std::min(onScreen(strip).y, game.control("ObjectiveButton")->box.y);
+  for (const AreaPlan& plan : areaPlans()) {
+    for (const ExitPlan& exit : plan.exits) {
+      if (exit.side != Exit::Front) continue;
+      game.enter(plan.area, plan.xOfCell(exit.cell));
+      game.wait(5);
+      for (const Ref<Object>& arrow : Scene::findAllByTag(arrowTag(Exit::Front))) {
+        if (!arrow->active()) continue;
+        const Rect box = onScreen(game, *arrow->get<Shape>());
+        EXPECT_LT(box.max().y, top) << enumName(plan.area) << " to " << enumName(exit.to);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace VYR2
