@@ -5,6 +5,7 @@
 #include "vyr2/core/next_area.h"
 #include "vyr2/field_game.h"
 #include "vyr2/story/device_controller.h"
+#include "vyr2/story/event_point.h"
 #include "vyr2/story/goal_alert.h"
 #include "vyr2/story/goal_data_base.h"
 #include "vyr2/story/next_event_target.h"
@@ -20,20 +21,43 @@ using enum AreaList;
 // Closer than this, a finger cannot tell two controls apart; it also covers a picture that bobs or overhangs.
 constexpr float slack = 6;
 
-bool meet(const Rect& a, const Rect& b) {
-  const Rect shared = Rect{a.x - slack, a.y - slack, a.w + 2 * slack, a.h + 2 * slack}.within(b);
+bool meet(const Rect& a, const Rect& b, float margin) {
+  const Rect shared = Rect{a.x - margin, a.y - margin, a.w + 2 * margin, a.h + 2 * margin}.within(b);
   return shared.w > 0 && shared.h > 0;
 }
 
 // The goal with the longest subtitle.
 void reportGoal() { GoalAlert::SetAlert(*GoalDataBase::find(ClearConditionList::BatteryLevel2), true); }
 
+Rect onScreen(FieldGame& game, const Shape& shape) {
+  const Rect world = shape.bounds();
+  return Rect::between(game.onScreen(world.min()), game.onScreen(world.max()));
+}
+
+struct Target {
+  std::string name;
+  Rect box;
+  float margin;
+};
+
+// The controls, and the people and things of the story that a tap reaches. These have no picture of their
+// own, but a generous box around one.
+std::vector<Target> tapTargets(FieldGame& game) {
+  std::vector<Target> targets;
+  for (const VisibleControl& control : game.look().controls)
+    targets.push_back({control.name, control.box, slack});
+  for (const Ref<Object>& target : Scene::findAllByTag(EventPoint::tapTag)) {
+    if (target->active()) targets.push_back({target->name, onScreen(game, *target->get<Shape>()), 0});
+  }
+  return targets;
+}
+
 void expectClear(FieldGame& game, const std::string& overlay) {
   ASSERT_TRUE(game.waitFor([&] { return game.control(overlay).has_value(); }, 120)) << overlay;
   game.wait(60);
   const VisibleControl over = game.control(overlay).value();
-  for (const VisibleControl& other : game.look().controls) {
-    if (other.object != over.object && meet(other.box, over.box))
+  for (const Target& other : tapTargets(game)) {
+    if (other.name != overlay && meet(over.box, other.box, other.margin))
       ADD_FAILURE() << overlay << " over " << other.name;
   }
 }
@@ -94,6 +118,15 @@ const Case cases[] = {
          expectClear(game, "RideButton");
        }
      }},
+    {"bubbleAmongTheCrew",
+     [](FieldGame& game) {
+       SaveData::SetBool("Tutorial1", false);
+       G::tutorial->CheckTutorial();
+       for (const float x : {11.3f, 20.f, 11.7f}) {
+         game.walkTo(x);
+         expectClear(game, "tutorialButton");
+       }
+     }},
     {"bubbleOfARider",
      [](FieldGame& game) {
        bringBuggy(game, 0);
@@ -147,11 +180,6 @@ Rect onScreen(const Object& object) {
   const ::Placement placement = ::Placement::of(object).value();
   const Rect box = placement.toScreen(object.rect());
   return {box.x, Screen::height - box.max().y, box.w, box.h};
-}
-
-Rect onScreen(FieldGame& game, const Shape& shape) {
-  const Rect world = shape.bounds();
-  return Rect::between(game.onScreen(world.min()), game.onScreen(world.max()));
 }
 
 TEST(Overlay, TheObjectiveStripLiesBelowEveryArrowToTheFront) {

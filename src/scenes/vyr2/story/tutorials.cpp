@@ -2,10 +2,12 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/motion/animator.h"
+#include "platform/scene/shape.h"
 #include "scenes/kit/scenery.h"
 #include "scenes/kit/tutorial_picture.h"
 #include "scenes/vyr2/core/hud_layout.h"
 #include "vyr2/core/sound_table.h"
+#include "vyr2/story/event_point.h"
 #include "vyr2/story/tutorial_manager.h"
 #include "vyr2/story/tutorial_window.h"
 
@@ -16,17 +18,42 @@ namespace {
 // Over the other windows, from which it may be opened.
 constexpr int windowDepth = ui::depth::window + 8;
 
-// Keeps its object behind a body's back, clear of the arrows and buttons that hang over it.
+// Keeps its object behind a body's back, clear of the arrows and buttons that hang over it. Where someone to
+// talk to or something to look at stands there, it moves in front, or else over the head, so as not to lie
+// over them.
 class Trailing : public Component {
  public:
-  Trailing(Object& body, float distance) : body_(body), distance_(distance) {}
+  Trailing(Object& body, float distance, Vec2 size) : body_(body), distance_(distance), size_(size) {}
 
+  void awake() override { height_ = object().localPosition.y; }
   void onEnable() override { update(); }
-  void update() override { object().localPosition.x = body_->turned ? distance_ : -distance_; }
+  void update() override {
+    const float behind = body_->turned ? distance_ : -distance_;
+    const Vec2 overHead{0, height_ + size_.y};
+    for (const Vec2 place : {Vec2{behind, height_}, Vec2{-behind, height_}, overHead}) {
+      object().localPosition.x = place.x;
+      object().localPosition.y = place.y;
+      if (!coversTapTarget()) return;
+    }
+    object().localPosition.x = behind;
+    object().localPosition.y = height_;
+  }
 
  private:
+  bool coversTapTarget() const {
+    const Vec2 middle = object().position().xy();
+    for (const Vec2 corner : {Vec2{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {}}) {
+      for (const Ref<Shape>& shape :
+           Contacts::shapesAt(middle + Vec2{corner.x * size_.x, corner.y * size_.y})) {
+        if (shape->object().tag == EventPoint::tapTag) return true;
+      }
+    }
+    return false;
+  }
+
   Ref<Object> body_;
-  float distance_;
+  float distance_, height_ = 0;
+  Vec2 size_;  // in units
 };
 
 void buildPageMark(Object& mark) {
@@ -90,10 +117,11 @@ void addTutorialAlert(Object& canvas, Ref<TutorialManager> manager) {
 
 Object& addTutorialBubble(Object& actor, Object& body, float distance, Ref<TutorialManager> manager) {
   constexpr float headHeight = 0.95f;
+  constexpr Vec2 size{76, 76};
   Object& canvas = ui::worldCanvas(actor, "TutorialBubble", {0, headHeight}, Sorting::signs);
-  canvas.add<Trailing>(body, distance);
+  canvas.add<Trailing>(body, distance, size / pixelsPerUnit);
   Object& button =
-      ui::tapArea(canvas, "tutorialButton", {{}, {76, 76}}, bind(manager, &TutorialManager::OpenButton))
+      ui::tapArea(canvas, "tutorialButton", {{}, size}, bind(manager, &TutorialManager::OpenButton))
           ->object();
   ui::image(button, "Bubble", "ui/hint_bubble", {{}, {84, 84}})->object().add<Animator>("vyr2/hud/bob");
   canvas.setActive(false);
