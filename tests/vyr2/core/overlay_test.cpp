@@ -4,6 +4,7 @@
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/core/next_area.h"
 #include "vyr2/field_game.h"
+#include "vyr2/items/item_manager.h"
 #include "vyr2/story/device_controller.h"
 #include "vyr2/story/event_point.h"
 #include "vyr2/story/goal_alert.h"
@@ -62,6 +63,17 @@ void expectClear(FieldGame& game, const std::string& overlay) {
   }
 }
 
+// Every pair of controls on the screen.
+void expectApart(FieldGame& game) {
+  game.wait(60);
+  const std::vector<VisibleControl> controls = game.look().controls;
+  for (auto a = controls.begin(); a != controls.end(); ++a) {
+    for (auto b = a + 1; b != controls.end(); ++b) {
+      if (meet(a->box, b->box, 0)) ADD_FAILURE() << a->name << " meets " << b->name;
+    }
+  }
+}
+
 struct Case {
   std::string name;
   std::function<void(FieldGame&)> play;
@@ -90,6 +102,22 @@ const Case cases[] = {
        game.walkTo(1.5f);
        reportGoal();
        expectClear(game, "GoalListOpen");
+     }},
+    {"shipDock",
+     [](FieldGame& game) {
+       EventFlag::Set(EventFlagList::SHOULD_REPAIR_SPACESHIP, true);
+       EventFlag::Set(EventFlagList::TAKE_BUDDY_PERMISSION, true);
+       ItemManager::AddChestItem(ItemList::SmallBaseCamp, 1);
+       for (const float x : {1.5f, 2.f, 7.f, -1.f}) {
+         game.walkTo(x);
+         expectApart(game);
+       }
+       bringBuggy(game, 0);
+       G::targetBuggy->RideButton();
+       for (const float x : {-1.f, 2.f}) {
+         game.walkTo(x);
+         expectClear(game, "SimpleBaseCampButtonPush");
+       }
      }},
     {"bannerInEachFacility",
      [](FieldGame& game) {

@@ -13,7 +13,8 @@ namespace {
 
 void addPanel(Object& canvas, Ref<ShipController> ship) {
   constexpr Vec2 buttonSize{192, 80};
-  Object& panel = ui::node(canvas, "ShipPanel", {{0, 10}, {}});
+  // Below the weapon tab, which hangs under the menu button.
+  Object& panel = ui::node(canvas, "ShipPanel", {{0, -20}, {}});
   for (int place = 0; const FacilityLabel& label : facilityLabels) {
     const Vec2 at{buttonSize.x * (static_cast<float>(place % 2) - 0.5f),
                   buttonSize.y * static_cast<float>(1 - place / 2)};
