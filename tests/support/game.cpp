@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/input/input.h"
+#include "platform/ui/placement.h"
+
 namespace {
 
 HarnessOptions onTestFolder(HarnessOptions options) {
@@ -28,6 +31,15 @@ std::filesystem::path testDataFolder() {
 }
 
 Game::Game(HarnessOptions options) : Harness(onTestFolder(std::move(options))) {}
+
+Rect onScreen(const Harness& game, const Rect& world) {
+  return Rect::between(game.onScreen(world.min()), game.onScreen(world.max()));
+}
+
+Rect onScreen(const Object& object, const Rect& local) {
+  const Rect box = Placement::of(object).value().toScreen(local);
+  return {box.x, Screen::height - box.max().y, box.w, box.h};
+}
 
 void Game::stage(const Action& builder) {
   Scene::define("stage", builder);

@@ -17,6 +17,11 @@ class Game : public Harness {
   void stage(const Action& builder);
 };
 
+// Where the main camera shows a rectangle of the field, from the top left as controls are given.
+Rect onScreen(const Harness& game, const Rect& world);
+// Where a canvas shows a rectangle in an object's own units.
+Rect onScreen(const Object& object, const Rect& local);
+
 // Runs `play` in a second process, as one launch of the app, and fails the test if that fails. The process
 // has the statics that this one has now, so call it before making a `Game` here.
 void inOwnProcess(const Action& play);

@@ -1,6 +1,4 @@
-#include "platform/input/input.h"
 #include "platform/scene/shape.h"
-#include "platform/ui/placement.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/core/next_area.h"
 #include "vyr2/field_game.h"
@@ -30,11 +28,6 @@ bool meet(const Rect& a, const Rect& b, float margin) {
 // The goal with the longest subtitle.
 void reportGoal() { GoalAlert::SetAlert(*GoalDataBase::find(ClearConditionList::BatteryLevel2), true); }
 
-Rect onScreen(FieldGame& game, const Shape& shape) {
-  const Rect world = shape.bounds();
-  return Rect::between(game.onScreen(world.min()), game.onScreen(world.max()));
-}
-
 struct Target {
   std::string name;
   Rect box;
@@ -48,7 +41,8 @@ std::vector<Target> tapTargets(FieldGame& game) {
   for (const VisibleControl& control : game.look().controls)
     targets.push_back({control.name, control.box, slack});
   for (const Ref<Object>& target : Scene::findAllByTag(EventPoint::tapTag)) {
-    if (target->active()) targets.push_back({target->name, onScreen(game, *target->get<Shape>()), 0});
+    if (target->active())
+      targets.push_back({target->name, onScreen(game, target->get<Shape>()->bounds()), 0});
   }
   return targets;
 }
@@ -203,19 +197,12 @@ TEST(Overlay, TheGoalBannerWaitsForAWindowToClose) {
   EXPECT_FALSE(game.control("GoalListOpen"));
 }
 
-// On the screen, from the top left, as the harness gives controls.
-Rect onScreen(const Object& object) {
-  const ::Placement placement = ::Placement::of(object).value();
-  const Rect box = placement.toScreen(object.rect());
-  return {box.x, Screen::height - box.max().y, box.w, box.h};
-}
-
 TEST(Overlay, TheObjectiveStripLiesBelowEveryArrowToTheFront) {
   FieldGame game;
   game.waitSeconds(2);
   const Object& strip = *Scene::find("NextEventTarget");
   ASSERT_EQ(strip.get<NextEventTarget>()->mode, NextEventTarget::Mode::show);
-  const float top = std::min(onScreen(strip).y, game.control("ObjectiveButton")->box.y);
+  const float top = std::min(onScreen(strip, strip.rect()).y, game.control("ObjectiveButton")->box.y);
   for (const AreaPlan& plan : areaPlans()) {
     for (const ExitPlan& exit : plan.exits) {
       if (exit.side != Exit::Front) continue;
@@ -223,7 +210,7 @@ TEST(Overlay, TheObjectiveStripLiesBelowEveryArrowToTheFront) {
       game.wait(5);
       for (const Ref<Object>& arrow : Scene::findAllByTag(arrowTag(Exit::Front))) {
         if (!arrow->active()) continue;
-        const Rect box = onScreen(game, *arrow->get<Shape>());
+        const Rect box = onScreen(game, arrow->get<Shape>()->bounds());
         EXPECT_LT(box.max().y, top) << enumName(plan.area) << " to " << enumName(exit.to);
       }
     }

@@ -1,10 +1,8 @@
 #include <set>
 
 #include "common/save_data.h"
-#include "platform/input/input.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/label.h"
-#include "platform/ui/placement.h"
 #include "scenes/vyr2/actors/shots.h"
 #include "story_stages.h"
 #include "vyr2/core/save_data_manager.h"
@@ -80,13 +78,6 @@ TEST_P(StoryHijack, AChipThatFellsHimBeforeACompanionMakesHimTheNextGuard) {
   EXPECT_EQ(game.heard("僕が運ぶ"), GetParam() == Buddy::Anik);
 }
 
-// On the screen, from the top left.
-Rect textOnScreen(const Label& caption) {
-  const ::Placement placement = ::Placement::of(caption.object()).value();
-  const Rect box = placement.toScreen(Rect::around({}, caption.block().size));
-  return {box.x, Screen::height - box.max().y, box.w, box.h};
-}
-
 // The planet's picture is 480 wide, its disc 340 across and its air a little more.
 float nearestTo(Vec2 point, const Rect& box) {
   const Vec2 nearest{std::clamp(point.x, box.x, box.max().x), std::clamp(point.y, box.y, box.max().y)};
@@ -105,10 +96,9 @@ TEST(StoryCredits, RollClearOfThePlanet) {
     const Ref<Label> caption = Scene::find<Label>("Caption");
     const Ref<Object> planet = Scene::find("planetAstern");
     if (!caption || !planet || !planet->active() || caption->text.empty() || caption->color.a <= 0) return;
-    const Rect world = planet->get<Sprite>()->bounds();
-    const Rect picture = Rect::between(game.onScreen(world.min()), game.onScreen(world.max()));
-    if (nearestTo(picture.centre(), textOnScreen(*caption)) < picture.w * airRadius)
-      cards.insert(caption->text);
+    const Rect picture = onScreen(game, planet->get<Sprite>()->bounds());
+    const Rect text = onScreen(caption->object(), Rect::around({}, caption->block().size));
+    if (nearestTo(picture.centre(), text) < picture.w * airRadius) cards.insert(caption->text);
   };
   expectEnding(game, Ending::End2);
   EXPECT_EQ(cards, std::set<std::string>{});
