@@ -19,8 +19,8 @@ namespace {
 constexpr int windowDepth = ui::depth::window + 8;
 
 // Keeps its object behind a body's back, clear of the arrows and buttons that hang over it. Where someone to
-// talk to or something to look at stands there, it moves in front, or else over the head, so as not to lie
-// over them.
+// talk to or something to look at stands there, it moves in front, or else over the head: wherever it lies
+// least over them.
 class Trailing : public Component {
  public:
   Trailing(Object& body, float distance, Vec2 size) : body_(body), distance_(distance), size_(size) {}
@@ -29,26 +29,31 @@ class Trailing : public Component {
   void onEnable() override { update(); }
   void update() override {
     const float behind = body_->turned ? distance_ : -distance_;
-    const Vec2 overHead{0, height_ + size_.y};
-    for (const Vec2 place : {Vec2{behind, height_}, Vec2{-behind, height_}, overHead}) {
-      object().localPosition.x = place.x;
-      object().localPosition.y = place.y;
-      if (!coversTapTarget()) return;
+    const Vec2 places[] = {{behind, height_}, {-behind, height_}, {0, height_ + size_.y}};
+    const Vec2 origin = object().parent()->position().xy();
+    const Vec2* best = &places[0];
+    int leastCovered = std::numeric_limits<int>::max();
+    for (const Vec2& place : places) {
+      const int covered = pointsOverTapTargets(origin + place);
+      if (covered < leastCovered) std::tie(best, leastCovered) = std::pair(&place, covered);
+      if (covered == 0) break;
     }
-    object().localPosition.x = behind;
-    object().localPosition.y = height_;
+    object().localPosition.x = best->x;
+    object().localPosition.y = best->y;
   }
 
  private:
-  bool coversTapTarget() const {
-    const Vec2 middle = object().position().xy();
-    for (const Vec2 corner : {Vec2{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {}}) {
-      for (const Ref<Shape>& shape :
-           Contacts::shapesAt(middle + Vec2{corner.x * size_.x, corner.y * size_.y})) {
-        if (shape->object().tag == EventPoint::tapTag) return true;
+  // Of a grid of points over it, those that lie on a tap target.
+  int pointsOverTapTargets(Vec2 middle) const {
+    int covered = 0;
+    for (const float u : {-0.5f, 0.f, 0.5f}) {
+      for (const float v : {-0.5f, 0.f, 0.5f}) {
+        const auto shapes = Contacts::shapesAt(middle + Vec2{u * size_.x, v * size_.y});
+        covered += std::ranges::any_of(
+            shapes, [](const Ref<Shape>& shape) { return shape->object().tag == EventPoint::tapTag; });
       }
     }
-    return false;
+    return covered;
   }
 
   Ref<Object> body_;
