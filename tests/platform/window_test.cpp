@@ -1,45 +1,24 @@
 #include "platform/sdl/window.h"
 
-#include <SDL2/SDL.h>
-#include <signal.h>
-#include <unistd.h>
+#include <SDL.h>
 
 #include "platform/input/input.h"
 #include "scenes/kit/ui.h"
 #include "support/engine_fixture.h"
-
-// The desktop's message bus, which SDL loads, keeps one block for good.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
+#include "support/x_server.h"
 
 // The game's own window, on an X server of its own, with a button in the top right quarter.
 class RealWindow : public EngineTest {
  protected:
   void SetUp() override {
-    startServer();
+    ASSERT_TRUE(server.running());
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     window.emplace("VYR");
     ui::button(ui::canvas("Canvas", 0), "B", {.at = Screen::size / 4}, note("click"))->onDown = note("down");
     runFrames(5);
   }
 
-  void TearDown() override {
-    window.reset();
-    kill(server, SIGTERM);
-  }
-
-  void startServer() {
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    if ((server = fork()) == 0) {
-      execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "1138x640x24",
-             "-nolisten", "tcp", nullptr);
-      _exit(127);
-    }
-    close(ends[1]);
-    std::string number;
-    for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) number += digit;
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-  }
+  void TearDown() override { window.reset(); }
 
   void runFrames(int count) {
     while (count-- > 0) window->runFrame();
@@ -51,7 +30,7 @@ class RealWindow : public EngineTest {
     return heard();
   }
 
-  pid_t server = 0;
+  XServer server{1138, 640};
   std::optional<Window> window;
 };
 
