@@ -1,5 +1,6 @@
 #include "vyr2/core/area_controller.h"
 
+#include "common/save_data.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
 #include "platform/motion/animator.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/slider.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/main_sound_controller.h"
+#include "vyr2/core/save_key.h"
 #include "vyr2/core/start_order.h"
 #include "vyr2/items/simple_base_camp_controller.h"
 
@@ -56,6 +58,12 @@ void TemperatureManager::awake() {
 }
 
 AreaController::AreaController() { order = StartOrder::areaController; }
+
+// The scene is drawn once, under its cover, before anything starts: that frame then makes the sky that will
+// show, rather than the plain's.
+void AreaController::awake() {
+  showBackground(kindOf(SaveData::GetClass<SaveGameStatus>(SaveKey::saveGameStatus).area));
+}
 
 void AreaController::start() {
   GameManager::area = GameManager::saveGameStatus.area;

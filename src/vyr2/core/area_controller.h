@@ -78,6 +78,7 @@ class AreaController : public Component {
   // Null for a number that is no area.
   const AreaSetting* settingOf(AreaList area) const;
 
+  void awake() override;
   void start() override;
   void update() override;
 

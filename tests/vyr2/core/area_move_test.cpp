@@ -47,6 +47,15 @@ TEST_F(AreaMove, AnAreaBringsItsBackgroundAndClimate) {
   }
 }
 
+// That frame is drawn before anything starts, under the cover, and makes the pictures that it shows.
+TEST_F(AreaMove, TheSceneIsFirstDrawnWithTheSkyOfTheSavedArea) {
+  SaveData::SetClass(SaveKey::saveGameStatus, SaveGameStatus{.area = IceArea1});
+  Scene::load("Main_VYR2");
+  game.wait(1);
+  ASSERT_EQ(Scene::name(), "Main_VYR2");
+  EXPECT_EQ(Scene::find<AreaController>()->backGroundSprite->picture.name(), "regions/glacier/sky");
+}
+
 TEST_F(AreaMove, ASideExitWaitsUntilTheGameIsBackInMain) {
   game.enter(NormalArea1);
   GameManager::gameState = GameState::MenuOpen;
