@@ -1,3 +1,4 @@
+#include "bench/memory.h"
 #include "bench/smoothness.h"
 #include "vyr1/world/player.h"
 #include "vyr1/world/resume_point.h"
@@ -28,10 +29,20 @@ void vyr1Walk(benchmark::State& state, const char* scene) {
                             []() -> Object& { return move::instance->object(); }, refresh});
 }
 
+void vyr1Areas(benchmark::State& state) {
+  tellTheStory();
+  measureMemory(state, static_cast<int>(allAreas().size()), [](int place) {
+    const Area& area = allAreas()[place];
+    storeArrival(area.destinationAt(area.left, Facing::Right));
+    benchGame().loadScene(area.name);
+  });
+}
+
 // The base, a pack of beasts, and the heaviest weather.
 BENCHMARK_CAPTURE(vyr1Walk, base, baseScene)->Apply(runOnce);
 BENCHMARK_CAPTURE(vyr1Walk, crowd, "main_d5")->Apply(runOnce);
 BENCHMARK_CAPTURE(vyr1Walk, blizzard, "main_a8")->Apply(runOnce);
+BENCHMARK(vyr1Areas)->Apply(runOnce);
 
 }  // namespace
 }  // namespace VYR1

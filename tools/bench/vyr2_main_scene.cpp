@@ -1,3 +1,4 @@
+#include "bench/memory.h"
 #include "bench/smoothness.h"
 #include "common/save_data.h"
 #include "vyr2/actors/player_controller.h"
@@ -44,6 +45,11 @@ void vyr2Walk(benchmark::State& state, AreaList area) {
                             []() -> Object& { return GameManager::targetPlayer->object(); }, refresh});
 }
 
+void vyr2Areas(benchmark::State& state) {
+  measureMemory(state, static_cast<int>(areaPlans().size()),
+                [](int place) { standIn(areaPlans()[place].area); });
+}
+
 // The base, the most crowded area, and the heaviest weather.
 BENCHMARK_CAPTURE(vyr2Step, base, AreaList::BaseCamp);
 BENCHMARK_CAPTURE(vyr2Step, crowd, AreaList::GreenArea7);
@@ -51,6 +57,7 @@ BENCHMARK_CAPTURE(vyr2Step, blizzard, AreaList::IceArea5);
 BENCHMARK_CAPTURE(vyr2Walk, base, AreaList::BaseCamp)->Apply(runOnce);
 BENCHMARK_CAPTURE(vyr2Walk, crowd, AreaList::GreenArea7)->Apply(runOnce);
 BENCHMARK_CAPTURE(vyr2Walk, blizzard, AreaList::IceArea5)->Apply(runOnce);
+BENCHMARK(vyr2Areas)->Apply(runOnce);
 
 }  // namespace
 }  // namespace VYR2

@@ -1,5 +1,7 @@
 #include "platform/sdl/screen_painter.h"
 
+#include <malloc.h>
+
 #include "platform/input/input.h"
 #include "platform/render/compositor.h"
 #include "platform/render/picture_data.h"
@@ -36,6 +38,13 @@ void fillAround(const PixelBox& inner, Output& output) {
 }
 
 }  // namespace
+
+// Rasters come and go as the player travels. Left alone, malloc would raise its bar for mapping a block to
+// the size of the first large one freed, and keep the next ones in its heaps, which seldom shrink.
+ScreenPainter::ScreenPainter() {
+  constexpr int mappedFrom = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, mappedFrom);
+}
 
 Affine ScreenPainter::letterbox(int width, int height) {
   const Vec2 output{static_cast<float>(width), static_cast<float>(height)};

@@ -10,6 +10,8 @@ class ScreenPainter : public Painter {
   // From screen points to the pixels of an output of that size.
   static Affine letterbox(int width, int height);
 
+  ScreenPainter();
+
   void drawFrame(Output& output);
 
   void picture(const Picture& picture, const Affine& place, Color color, float flash) override;
