@@ -1,4 +1,5 @@
 #include "platform/render/camera.h"
+#include "platform/render/raster_workers.h"
 #include "platform/render/software_output.h"
 #include "platform/render/sprite.h"
 #include "platform/sdl/screen_painter.h"
@@ -35,6 +36,22 @@ TEST(SoftwareOutput, PlacesTintsAndBlends) {
     sheet.output.draw(std::make_shared<Raster>(drawing.bitmap), place, sheet.bitmap.box(), color);
     EXPECT_EQ(sheet.pixels, row) << "at " << place.offset.x;
   }
+}
+
+// A covered frame helps, so that the next one, which shows, need not wait.
+TEST(RasterWorkers, HelpingWaitsAlsoForWhatAWorkerIsMaking) {
+  RasterWorkers workers;
+  std::atomic<bool> begun = false;
+  const PromisedRaster raster = workers.order(
+      [&] {
+        begun = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return SharedRaster();
+      },
+      true);
+  while (!begun) std::this_thread::yield();
+  workers.help();
+  EXPECT_EQ(raster.wait_for(std::chrono::seconds(0)), std::future_status::ready);
 }
 
 using Letterbox = EngineTest;

@@ -28,6 +28,8 @@ PromisedRaster RasterWorkers::order(std::function<SharedRaster()> make, bool urg
 void RasterWorkers::help() {
   while (takeOne()) {
   }
+  std::unique_lock lock(mutex_);
+  made_.wait(lock, [this] { return making_ == 0; });
 }
 
 bool RasterWorkers::takeOne() {
@@ -35,7 +37,10 @@ bool RasterWorkers::takeOne() {
   if (waiting_.empty()) return false;
   const PromisedRaster next = std::move(waiting_.front());
   waiting_.pop_front();
+  ++making_;
   lock.unlock();
   next.wait();
+  lock.lock();
+  if (--making_ == 0) made_.notify_all();
   return true;
 }

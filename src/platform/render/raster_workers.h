@@ -17,7 +17,7 @@ class RasterWorkers {
 
   // `make` must touch nothing that the game may change.
   PromisedRaster order(std::function<SharedRaster()> make, bool urgent);
-  // Joins in until no order is waiting.
+  // Joins in until every order is made.
   void help();
 
  private:
@@ -25,6 +25,8 @@ class RasterWorkers {
 
   std::mutex mutex_;
   std::condition_variable_any ordered_;
+  std::condition_variable made_;
   std::deque<PromisedRaster> waiting_;
+  int making_ = 0;
   std::vector<std::jthread> threads_;
 };
