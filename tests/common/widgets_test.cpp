@@ -1,9 +1,12 @@
+#include <SDL_image.h>
+
 #include "common/links.h"
 #include "common/small_widgets.h"
 #include "common/sound_players.h"
 #include "common/system_script.h"
 #include "platform/core/clock.h"
 #include "platform/core/host.h"
+#include "platform/input/input.h"
 #include "scenes/kit/stagecraft.h"
 #include "scenes/kit/ui.h"
 #include "support/game.h"
@@ -20,6 +23,31 @@ TEST(Fade, TakesAFixedNumberOfFramesEitherWay) {
       game.wait(120);
       EXPECT_EQ(ends, std::vector<int64_t>{frames}) << step;
     }
+  }
+}
+
+std::vector<uint32_t> pixelsOf(Game& game) {
+  const auto file = testDataFolder() / "shot.png";
+  game.shot(file);
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(file.c_str()), SDL_FreeSurface);
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> pixels(
+      SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  const auto* first = static_cast<const uint32_t*>(pixels->pixels);
+  return {first, first + pixels->w * pixels->h};
+}
+
+TEST(TouchEffect, ShowsOverWindowsButNotOverACover) {
+  for (const bool covered : {false, true}) {
+    Game game;
+    game.stage([&] {
+      buildMainCamera();
+      ui::panel(ui::canvas("Window", ui::depth::dialog), "Panel", {.size = Screen::size});
+      buildFade(covered);
+      buildTouchEffect();
+    });
+    const std::vector<uint32_t> before = pixelsOf(game);
+    game.tap(Vec2{300, 300});
+    EXPECT_EQ(pixelsOf(game) != before, !covered) << (covered ? "covered" : "uncovered");
   }
 }
 

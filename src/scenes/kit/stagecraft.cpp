@@ -23,7 +23,9 @@ Ref<Fade> buildFade(bool covered) {
 }
 
 void buildTouchEffect() {
-  const Ref<Object> canvas = ui::canvas("TouchEffect", ui::depth::overFade);
+  // Under the fade, so that a screen that a fade covers shows nothing else: its frame then makes the
+  // pictures that will show when it uncovers.
+  const Ref<Object> canvas = ui::canvas("TouchEffect", ui::depth::touch);
   canvas->add<TouchEffect>()->effect = {
       "Ripple", [=](Object& ripple) {
         // Onto the canvas, so that it shows over windows too.
