@@ -49,7 +49,7 @@ void cameramove::joltWithin(float reach) {
 }
 
 void cameramove::start() {
-  object().setPosition({SaveData::GetVector2(keyOf(KEY::initCamera), firstCameraPlace), cameraDepth});
+  object().setPosition({storedCamera(*currentArea(), firstCameraPlace), cameraDepth});
   restoreLayer(*back, KEY::initBack);
   restoreLayer(*front, KEY::initFront);
   setDisplay();

@@ -14,6 +14,13 @@ Vec2 storedPlace(KEY key, Vec2 fallback) {
   return fallback;
 }
 
+Vec2 storedCamera(const Area& area, Vec2 fallback) {
+  const Vec2 stored = SaveData::GetVector2(keyOf(KEY::initCamera), fallback);
+  const float lifted = area.cliff ? area.cliff->cameraY : 0;
+  return {std::clamp(stored.x, area.cameraMin, area.cameraMax),
+          std::clamp(stored.y, std::min(0.f, lifted), std::max(0.f, lifted))};
+}
+
 Facing storedFacing(KEY key) { return facingOf(SaveData::GetString(keyOf(key), SystemScript::muki)); }
 
 void storeFacing(KEY key, Facing facing) { SaveData::SetString(keyOf(key), facingText(facing)); }

@@ -25,6 +25,8 @@ class BuggyController : public Component {
   using BuggyDirection = VYR2::BuggyDirection;
   // Where the ride button appears: near an exit, on the side away from it.
   enum class ButtonState { Normal, Left, Right };
+  // How far its origin stands above the ground line.
+  static constexpr float aboveGround = 0.64374f;
 
   Ref<Object> buggyObj;          // the body, turned with the facing
   Ref<Object> playerDrivingObj;  // stands in for the player, who is inactive while riding

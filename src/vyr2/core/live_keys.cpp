@@ -2,10 +2,13 @@
 
 #include "common/map_texture.h"
 #include "common/save_data.h"
+#include "vyr2/actors/buggy_controller.h"
 #include "vyr2/core/area_plan.h"
+#include "vyr2/core/camera_controller.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/save_key.h"
 #include "vyr2/items/item_manager.h"
+#include "vyr2/items/simple_base_camp_controller.h"
 #include "vyr2/story/tutorial_manager.h"
 
 namespace VYR2 {
@@ -17,6 +20,11 @@ using G = GameManager;
 // Beyond any real game, and far from overflowing.
 constexpr int largestCount = 999'999;
 constexpr double longestPlayTime = 1e9;
+// A transfer costs battery by its weight, so none waits longer than a full camp pays for.
+constexpr float longestSendWait =
+    Default::maxSimpleBaseCampBattery / Default::sbcUnitSendBattery * Default::sbcUnitSendTime;
+// One is pitched only by a player who touches no other, so no two of an area stand closer.
+constexpr float campSpacing = 2;
 
 int readLevel(const char* key, int first, int last) {
   return std::clamp(SaveData::GetInt(key, first), first, last);
@@ -86,14 +94,20 @@ void readItems() {
   G::bagWeight = ItemManager::GetBagWeight();
 }
 
+float readSendWait(float wait) { return std::clamp(wait, 0.f, longestSendWait); }
+
 void readBuggyAndCamps() {
   G::buggyLevel = readLevel(SaveKey::buggyLevel, 1, Default::maxBuggyLevel);
   G::buggyBattery = readCharge(SaveKey::initBuggyBattery, Default::maxBuggyBattery);
   G::simpleBaseCamps = SaveData::GetList<SimpleBaseCampData>(SaveKey::setSimpleBaseCampList);
+  for (SimpleBaseCampData& camp : G::simpleBaseCamps) {
+    camp.battery = std::clamp<float>(camp.battery, 0, Default::maxSimpleBaseCampBattery);
+    camp.sendAcceptTime = readSendWait(camp.sendAcceptTime);
+  }
   G::haveSimpleBaseCampBattery =
       readCharge(SaveKey::haveSimpleBaseCampBattery, Default::maxSimpleBaseCampBattery);
   G::haveSimpleBaseCampSendAcceptTime =
-      std::max(0.f, SaveData::GetFloat(SaveKey::haveSimpleBaseCampSendAcceptTime));
+      readSendWait(SaveData::GetFloat(SaveKey::haveSimpleBaseCampSendAcceptTime));
 }
 
 void readProgress() {
@@ -104,6 +118,7 @@ void readProgress() {
   G::deadCount = readCount(SaveKey::deadCount);
   G::repairSpaceShipFlag = SaveData::GetBool(SaveKey::repairSpaceShipFlag);
   G::mapPins = SaveData::GetList<MapPinData>(SaveKey::mapPinData);
+  if (std::ssize(G::mapPins) > Default::maxMapPinCount) G::mapPins.resize(Default::maxMapPinCount);
 }
 
 void SettingGoalStatus() {
@@ -117,19 +132,76 @@ void SettingDeviceTutorialList() {
   std::erase_if(G::deviceTutorialList, std::not_fn(TutorialManager::CheckVisibled));
 }
 
-// A damaged save may put him where no ground, exit or camera is.
+void keepOnMap(Vec2& cell) {
+  cell = {std::clamp<float>(cell.x, -1, MapTexture::side), std::clamp<float>(cell.y, -1, MapTexture::side)};
+}
+
+// A damaged save may put a thing where no ground, exit or camera is. In a real game each stands at depth 0
+// within a cell of its area's ground line, `lift` above it.
+Vec2 onTheGround(const AreaPlan& plan, float x, float lift) {
+  return plan.standing(std::clamp(x, plan.left(), plan.right())) + Vec2{0, lift};
+}
+
+bool isOffTheGround(const AreaPlan& plan, Vec3 place, float lift = 0) {
+  return (place.xy() - onTheGround(plan, place.x, lift)).length() >= AreaPlan::cellWidth;
+}
+
+void bringOntoTheGround(const AreaPlan& plan, Vec3& place, float lift) {
+  place = isOffTheGround(plan, place, lift) ? onTheGround(plan, place.x, lift) : place.xy();
+}
+
+// A parallax layer only drifts sideways, and never by as much as the width of its area.
+void keepNearRest(float& x, float rest, const AreaPlan& plan) {
+  const float reach = plan.right() - plan.left();
+  x = std::clamp(x, rest - reach, rest + reach);
+}
+
+void keepNearRest(Vec3& layer, Vec3 rest, const AreaPlan& plan) {
+  keepNearRest(layer.x, rest.x, plan);
+  layer = {layer.x, rest.y, rest.z};
+}
+
 void bringPlayerIntoHisArea() {
   const AreaPlan& plan = planOf(G::saveGameStatus.area);
   Vec3& place = G::savePlayerStatus.playerPosition;
-  const Vec2 nearest = plan.standing(std::clamp(place.x, plan.left(), plan.right()));
-  if ((place.xy() - nearest).length() < AreaPlan::cellWidth) return;
-  place = plan.standing(plan.arrivalX(plan.exits.front()));
-  G::saveGameStatus.cameraPosition.x = place.x;
-  G::saveGameStatus.cameraPosition.y = plan.origin.y;
+  place = isOffTheGround(plan, place) ? plan.standing(plan.arrivalX(plan.exits.front())) : place.xy();
 }
 
-void keepOnMap(Vec2& cell) {
-  cell = {std::clamp<float>(cell.x, -1, MapTexture::side), std::clamp<float>(cell.y, -1, MapTexture::side)};
+// The camera stays within a cell of where it stands over him, at its one depth.
+void bringViewToHim() {
+  SaveGameStatus& view = G::saveGameStatus;
+  const Vec2 overHim = G::savePlayerStatus.playerPosition.xy() + Vec2{0, CameraController::height};
+  if ((view.cameraPosition.xy() - overHim).length() >= AreaPlan::cellWidth) view.cameraPosition = overHim;
+  view.cameraPosition.z = SaveGameStatus{}.cameraPosition.z;
+  const AreaPlan& plan = planOf(view.area);
+  keepNearRest(view.frontPosition, Parallaxing::frontAtRest, plan);
+  keepNearRest(view.backPosition, Parallaxing::backAtRest, plan);
+}
+
+// A damaged save may repeat a camp hundreds of times over, each copy with its own controls to hit-test.
+void dropCampsOnCamps() {
+  std::vector<SimpleBaseCampData> apart;
+  for (const SimpleBaseCampData& camp : G::simpleBaseCamps) {
+    const auto crowds = [&](const SimpleBaseCampData& other) {
+      return other.area == camp.area && std::abs(other.position.x - camp.position.x) < campSpacing;
+    };
+    if (std::ranges::none_of(apart, crowds)) apart.push_back(camp);
+  }
+  G::simpleBaseCamps = std::move(apart);
+}
+
+void bringBuggyAndCampsIntoTheirAreas() {
+  SaveBuggyStatus& buggy = G::saveBuggyStatus;
+  bringOntoTheGround(planOf(buggy.area), buggy.buggyPosition, BuggyController::aboveGround);
+  keepOnMap(buggy.pinPosition);
+  for (SimpleBaseCampData& camp : G::simpleBaseCamps) {
+    const AreaPlan& plan = planOf(camp.area);
+    bringOntoTheGround(plan, camp.position, SimpleBaseCampController::height);
+    keepNearRest(camp.frontPositionX, Parallaxing::frontAtRest.x, plan);
+    keepNearRest(camp.backPositionX, Parallaxing::backAtRest.x, plan);
+    keepOnMap(camp.pinPosition);
+  }
+  dropCampsOnCamps();
 }
 
 void readPlaces() {
@@ -137,8 +209,8 @@ void readPlaces() {
   G::saveBuggyStatus = SaveData::GetClass<SaveBuggyStatus>(SaveKey::saveBuggyStatus);
   G::saveGameStatus = SaveData::GetClass<SaveGameStatus>(SaveKey::saveGameStatus);
   bringPlayerIntoHisArea();
-  keepOnMap(G::saveBuggyStatus.pinPosition);
-  for (SimpleBaseCampData& camp : G::simpleBaseCamps) keepOnMap(camp.pinPosition);
+  bringViewToHim();
+  bringBuggyAndCampsIntoTheirAreas();
 }
 
 }  // namespace

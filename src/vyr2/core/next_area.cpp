@@ -17,8 +17,6 @@
 namespace VYR2 {
 namespace {
 
-constexpr float buggyAboveGround = 0.64374f;
-
 Exit exitWith(const char* (*tagOf)(Exit), std::string_view tag) {
   for (Exit exit : {Exit::Left, Exit::Right, Exit::Back, Exit::Front}) {
     if (tag == tagOf(exit)) return exit;
@@ -161,7 +159,7 @@ void NextArea::placePlayer() {
 
 void NextArea::MoveBuggy() {
   const Vec3 arrival = nextAreaStatus.playerPosition->position();
-  GameManager::saveBuggyStatus.buggyPosition = {arrival.x, arrival.y + buggyAboveGround, 0};
+  GameManager::saveBuggyStatus.buggyPosition = {arrival.x, arrival.y + BuggyController::aboveGround, 0};
   GameManager::saveBuggyStatus.buggyDirection = static_cast<BuggyDirection>(nextAreaStatus.playerDirection);
   GameManager::targetBuggy->buggyState = BuggyController::BuggyState::stay;
   GameManager::targetBuggy->Init();

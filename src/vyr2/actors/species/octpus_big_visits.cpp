@@ -53,10 +53,11 @@ float roomOnTheRight(const AreaSetting& setting) {
 void OctpusBigController::begin() {
   const auto saved = SaveData::GetClass(SaveKey::bigOctopusData, BigOctopusData{});
   const bool defeated = saved.life <= 0;
-  enemyController->life = saved.life;
+  // A damaged save may hold any numbers: she has at most her full life, and comes after her count of kills.
+  enemyController->life = std::min(saved.life, enemyController->life);
   GameManager::octpusBig_EmergenceFlag = saved.emergenceFlag && !defeated;
   if (defeated) return object().setActive(false);
-  GameManager::octpusBig_EmergenceCount = saved.count;
+  GameManager::octpusBig_EmergenceCount = std::clamp(saved.count, 0, Default::octpusBigCount - 1);
   if (!saved.emergenceFlag) return;
   if (area == AreaList::BaseCamp) area = drawAreaNear(area);
   AreaChange();
