@@ -68,10 +68,13 @@ constexpr const char* keysOfOneGame[] = {SaveKey::lifeLevel,
                                          SaveKey::savePlayerStatus,
                                          SaveKey::saveBuggyStatus};
 
-void dropCaches() {
+// Whatever a game has just been loaded or started with is already in the store, so the next autosave may
+// wait its full time, even if the clock has run on at the title.
+void prepareGame() {
   G::ResetStaticData();
   MapManager::mapPointCell.reset();
   MapManager::mapViewTexture.reset();
+  if (SaveDataManager::instance) SaveDataManager::instance->savingTime = 0;
 }
 
 void startNewGame(std::optional<SaveGameData> cleared) {
@@ -82,7 +85,7 @@ void startNewGame(std::optional<SaveGameData> cleared) {
     cleared->writeItems();
   }
   EventFlag::AllResetEventFlag();
-  dropCaches();
+  prepareGame();
   // Saved at once, since a slot copies the file and not what is in memory.
   SaveSponeData::RemoveAll();
   SaveSponeData::Save();
@@ -130,7 +133,7 @@ void SaveDataManager::LoadGame(DataKind dataKind) {
   slotOf(kind).loadSpawns();
   data->writeLiveKeys();
   SaveData::Save();
-  dropCaches();
+  prepareGame();
 }
 
 void SaveDataManager::ResetData() { startNewGame(std::nullopt); }

@@ -142,6 +142,26 @@ TEST(Autosave, WaitsUntilTheGameIsFitToBeSaved) {
   EXPECT_FALSE(game.shows("オートセーブ"));
 }
 
+// The clock runs in every scene, the title too.
+TEST(Autosave, LeavesItsSlotAloneWhenAGameHasJustBeenLoadedOrStarted) {
+  FieldGame game(AreaList::NormalArea1);
+  SaveDataManager::SaveGame(Slot::Data1);
+  SaveDataManager::SaveGame(Slot::Auto);
+  SaveDataManager::SaveGame(Slot::Continue);
+  const std::string autosaved = SaveData::GetString(SaveKey::autoSaveGameData);
+  float& clock = Scene::find<SaveDataManager>()->savingTime;
+  for (const Action& start :
+       {Action([] { SaveDataManager::LoadGame(Slot::Data1); }), Action(SaveDataManager::ResetData),
+        Action(SaveDataManager::LoadContinueSaveData)}) {
+    game.stage([] {});
+    clock = Default::savingTime;
+    game.stage(start);
+    game.enter(AreaList::BaseCamp);
+    game.wait(2);
+    EXPECT_TRUE(SaveData::GetString(SaveKey::autoSaveGameData) == autosaved) << "overwritten at once";
+  }
+}
+
 TEST(Autosave, SkipsTheBossFight) {
   FieldGame game(AreaList::UnderGroundBossArea);
   float& clock = Scene::find<SaveDataManager>()->savingTime;
