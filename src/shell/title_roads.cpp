@@ -9,7 +9,6 @@
 #include "shell/title_scene.h"
 #include "vyr1/save_wipe.h"
 #include "vyr1/world/areas.h"
-#include "vyr2/core/save_key.h"
 
 namespace {
 
@@ -139,7 +138,6 @@ void TitleScene::StrongerNewGame_Yes() {
   if (!btntouchflag) return;
   setSE::SE(setSE::Confirm);
   SaveDataManager::LoadContinueSaveData();
-  VYR2::SaveData::Remove(VYR2::SaveKey::continueSaveGameData);
   VYR2MoverScene(secondOpening);
 }
 

@@ -77,7 +77,12 @@ void prepareGame() {
   if (SaveDataManager::instance) SaveDataManager::instance->savingTime = 0;
 }
 
+// A stronger new game is in no slot until its first autosave, which is therefore what spends the continue
+// snapshot. Quit before then, it can be started again.
+bool continueSpentByAutosave = false;
+
 void startNewGame(std::optional<SaveGameData> cleared) {
+  continueSpentByAutosave = cleared.has_value();
   for (const char* key : keysOfOneGame) SaveData::Remove(key);
   if (cleared) {
     carryOverItems(*cleared);
@@ -114,6 +119,7 @@ void SaveDataManager::SaveGame(DataKind dataKind) {
   if (dataKind == DataKind::Auto) {
     data.writeAutosavedKeys();
     SaveData::SetString(SaveKey::playTime, data.playTime);
+    if (std::exchange(continueSpentByAutosave, false)) SaveData::Remove(SaveKey::continueSaveGameData);
   }
   SaveData::SetClass(slotOf(dataKind).key, data);
   const bool spawnsWritten = slotOf(dataKind).saveSpawns();
@@ -130,6 +136,7 @@ void SaveDataManager::LoadGame(DataKind dataKind) {
     Debug::Log("データなし");
     return ResetData();
   }
+  continueSpentByAutosave = false;
   slotOf(kind).loadSpawns();
   data->writeLiveKeys();
   SaveData::Save();

@@ -20,6 +20,7 @@ class SaveDataManager : public Component {
   // Each of these prepares the live keys; the caller then loads a scene.
   static void LoadGame(DataKind dataKind);
   static void ResetData();
+  // The continue snapshot is spent by the first autosave of the game that it starts.
   static void LoadContinueSaveData();
   // Deletes all of episode 2: slots, cleared endings and seen tutorials too.
   static void AllSaveDataResetVYR2();

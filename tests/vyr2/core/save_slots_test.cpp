@@ -1,3 +1,4 @@
+#include "common/system_script.h"
 #include "vyr2/core/save_game_data.h"
 #include "vyr2/field_game.h"
 #include "vyr2/items/camp_placement.h"
@@ -140,6 +141,39 @@ TEST(Autosave, WaitsUntilTheGameIsFitToBeSaved) {
   EXPECT_TRUE(game.shows("オートセーブ"));
   game.waitSeconds(3);
   EXPECT_FALSE(game.shows("オートセーブ"));
+}
+
+void startStrongerNewGame(Vyr2Game& game) {
+  SystemScript::gameVersion = SystemScript::GameVersion::VYR2;
+  game.loadScene("title");
+  for (const char* button : {"StartBtn", "StartSelect_StrongerNewGame", "StrongerNewGame_Yes"}) {
+    game.waitSeconds(2);
+    game.tap(button);
+  }
+  game.until("OpeningScene_VYR2");
+}
+
+// Until its first autosave, a stronger new game is in no slot.
+TEST(SaveSlots, AStrongerNewGameQuitBeforeItsFirstAutosaveCanBeStartedAgain) {
+  inOwnProcess([] {
+    FieldGame game;
+    G::knifeLevel = 4;
+    SaveDataManager::SaveGame(Slot::Auto);
+    SaveDataManager::SaveGame(Slot::Continue);
+  });
+  for (const bool autosaved : {false, true}) {
+    inOwnProcess([&] {
+      Vyr2Game game;
+      startStrongerNewGame(game);
+      game.enter(AreaList::BaseCamp);
+      EXPECT_EQ(G::knifeLevel, 4);
+      if (autosaved) SaveDataManager::SaveGame(Slot::Auto);
+    });
+  }
+  Vyr2Game game;
+  EXPECT_FALSE(SaveDataManager::hasSnapshot(Slot::Continue)) << "spent once the new game is saved";
+  EXPECT_EQ(SaveDataManager::snapshotIn(Slot::Auto)->knifeLevel, 4);
+  EXPECT_FALSE(SaveDataManager::snapshotIn(Slot::Auto)->saveKey_FIND_ANIK);
 }
 
 // The clock runs in every scene, the title too.
