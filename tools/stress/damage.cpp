@@ -1,6 +1,7 @@
 // Damaged saves, each loaded and played on.
 #include <fmt/format.h>
 
+#include "platform/io/key_value_file.h"
 #include "stress/kinds.h"
 #include "stress/mid_game.h"
 #include "stress/vandal.h"
@@ -46,7 +47,7 @@ int stressByDamage(const Plan& plan) {
     launch([&] { playOn(trial); });
     const Contents after = contentsOf(trial.folder);
     for (const auto& [name, text] : before) {
-      if (Json::parse(text)) continue;
+      if (KeyValueFile::readable(text)) continue;
       require(holds(after, text), name + " could not be read, and has been overwritten");
       ++unreadable;
     }

@@ -72,6 +72,8 @@ bool writeOrTell(const fs::path& file, std::string_view text) {
 
 KeyValueFile::KeyValueFile(fs::path file) : entries(load(file)), path_(std::move(file)) {}
 
+bool KeyValueFile::readable(std::string_view text) { return decode(text).has_value(); }
+
 const std::string* KeyValueFile::find(std::string_view key) const {
   const auto found = entries.find(key);
   return found == entries.end() ? nullptr : &found->second;

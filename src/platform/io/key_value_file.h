@@ -12,6 +12,8 @@ class KeyValueFile {
  public:
   // Reads the file at once. A missing one is empty; a damaged one is moved aside.
   explicit KeyValueFile(std::filesystem::path file);
+  // False for a text that it would take as damaged.
+  static bool readable(std::string_view text);
 
   std::map<std::string, std::string, std::less<>> entries;
 
