@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "common/system_script.h"
 #include "platform/render/camera.h"
 #include "support/game.h"
 #include "support/programs.h"
 #include "support/vyr2_game.h"
 #include "vyr1/world/player.h"
 #include "vyr1/world/resume_point.h"
+#include "vyr1/world/temperature.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/enemy_controller.h"
 #include "vyr2/actors/player_controller.h"
@@ -30,7 +32,7 @@ void expectNoFailure(const std::string& kind, int size, int sizeWhenSanitized) {
 
 TEST(Stress, TheMonkeyLeavesAWayBack) { expectNoFailure("monkey", 24000, 6000); }
 TEST(Stress, AKillLeavesTheOldSaveOrTheNew) { expectNoFailure("kills", 10, 2); }
-TEST(Stress, DamagedSavesPlayOn) { expectNoFailure("damage", 20, 6); }
+TEST(Stress, DamagedSavesPlayOn) { expectNoFailure("damage", 40, 40); }
 TEST(Stress, AFullOrReadOnlyDiskIsToldAndLosesNothing) { expectNoFailure("disk", 4, 4); }
 TEST(Stress, RoundTripsKeepMemoryLevel) { expectNoFailure("trips", 20, 5); }
 
@@ -38,10 +40,13 @@ constexpr Vec2 nowhere{1e9, -1e9};
 
 bool within(Vec2 place, Vec2 sound, float reach) { return (place - sound).length() < reach; }
 
-TEST(DamagedSave, Vyr1PlacesFarOutsideTheWorldAreReplaced) {
+TEST(DamagedSave, Vyr1PlacesAndDrinksBeyondAnyGameAreReplaced) {
   Game game;
   for (const KEY key : {KEY::initPos, KEY::initCamera}) VYR1::SaveData::SetVector2(VYR1::keyOf(key), nowhere);
+  VYR1::SaveData::SetBool(VYR1::keyOf(KEY::initColdDrinkFlag), true);
+  VYR1::SaveData::SetFloat(VYR1::keyOf(KEY::initColdDrinkTime), 1e30f);
   game.loadScene(VYR1::baseScene);
+  EXPECT_LE(SystemScript::koukaTime_cold, VYR1::ondo::drinkSeconds) << "a drink that never wears off";
   EXPECT_LT(VYR1::move::instance->object().position().xy().length(), 30);
   const VYR1::Area& area = *VYR1::currentArea();
   const Vec2 camera = Camera::main()->object().position().xy();

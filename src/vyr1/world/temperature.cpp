@@ -60,7 +60,7 @@ void ondo::ondochange(ONDO zone) {
 void ondo::start() {
   ondochange(currentArea()->zone);
   for (const Protection& drink : {againstCold, againstHeat}) {
-    drink.seconds = SaveData::GetFloat(keyOf(drink.timeKey));
+    drink.seconds = std::clamp(SaveData::GetFloat(keyOf(drink.timeKey)), 0.f, drinkSeconds);
     drink.active = SaveData::GetBool(keyOf(drink.flagKey));
   }
 }
