@@ -4,6 +4,7 @@
 #include "platform/ui/label.h"
 #include "vyr1/story/message.h"
 #include "vyr1/story/terminal.h"
+#include "vyr1/story/tutorial.h"
 #include "vyr1/story/window_closing.h"
 
 namespace VYR1 {
@@ -20,10 +21,27 @@ struct Pace {
 
 constexpr Pace paceIn{6, 8, 10}, paceOut{4, 5, 7};
 
+// Only the field has the story's messages and the tutorial's large title, both over the banner's place.
+bool placeTaken() {
+  return windowCovers() || (Message::instance && Message::instance->showing()) ||
+         (Tutorial::instance && Tutorial::instance->titlePasses());
+}
+
 }  // namespace
 
 void Goal::visibleAlert(int id) {
   setSE::SE(setSE::Goal);
+  if (placeTaken()) {
+    waiting = id;
+    makeWay();
+  } else {
+    show(id);
+  }
+}
+
+void Goal::show(int id) {
+  waiting = nothingWaits;
+  showing = id;
   if (const goaldata* goal = tanmatu::findGoal(id)) {
     title->text = goal->title;
     hosoku->text = goal->detailWithoutProgress();
@@ -49,8 +67,23 @@ void Goal::visibleGoalList() {
 }
 
 void Goal::update() {
+  const bool arriving = _alertmode == Mode::SlidingIn || _alertmode == Mode::Shown;
+  if (waiting != nothingWaits || arriving) {
+    if (!placeTaken()) {
+      if (waiting != nothingWaits) show(waiting);
+    } else {
+      makeWay();
+    }
+  }
   if (_alertmode == Mode::SlidingIn) slideIn(alert->localPosition.y);
   if (_alertmode == Mode::SlidingOut) slideOut(alert->localPosition.y);
+}
+
+void Goal::makeWay() {
+  if (_alertmode != Mode::SlidingIn && _alertmode != Mode::Shown) return;
+  if (waiting == nothingWaits) waiting = showing;  // unless a newer goal waits, this one comes back
+  cancelCalls();
+  _alertmode = Mode::SlidingOut;
 }
 
 void Goal::slideIn(float& y) {

@@ -7,7 +7,9 @@ class Label;
 namespace VYR1 {
 
 // The banner that slides in for a cleared goal, on "GoalCanvas". A second goal takes over the first one's
-// banner, and what is left of its time.
+// banner, and what is left of its time. While a window, a story message or the tutorial's large title lies
+// over its place, a goal waits, and one that is arriving or shown goes back to wait; the last to wait shows
+// once it is free.
 class Goal : public Component {
  public:
   enum class Mode { Hidden, SlidingIn, Shown, SlidingOut };
@@ -31,6 +33,13 @@ class Goal : public Component {
  private:
   void slideIn(float& y);
   void slideOut(float& y);
+  void show(int id);
+  // Sends an arriving or shown banner back to wait while its place is taken.
+  void makeWay();
+
+  static constexpr int nothingWaits = -1;
+  int waiting = nothingWaits;  // the goal that is to show
+  int showing = nothingWaits;
 
   bool _alertBackFlag = false;  // it was tapped away
 };

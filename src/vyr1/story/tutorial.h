@@ -39,6 +39,8 @@ class Tutorial : public Component {
   void close();
   // For a window that takes over: silent, and the player stays locked.
   void dismiss();
+  // The large title is fading in, holding or fading out.
+  bool titlePasses() const { return fadeAlert != Phase::Gone; }
 
   void awake() override { instance = this; }
   void start() override;

@@ -8,6 +8,7 @@
 #include "vyr1/story/tutorial.h"
 #include "vyr1/world/buggy.h"
 #include "vyr1/world/map.h"
+#include "vyr1/world/movement_lock.h"
 #include "vyr1/world/warp.h"
 
 namespace VYR1 {
@@ -33,6 +34,18 @@ void dismissDialogs() {
   if (buggy::instance) buggy::instance->alertWindow->setActive(false);
   if (const auto drone = Scene::find<itemdrone>("itemdrone_popup_base")) drone->closebtn();
   weapontab::closeIfPresent();
+}
+
+bool windowCovers() {
+  const tanmatu& terminal = *tanmatu::instance;
+  const bool terminalOpen = terminal.flag || terminal.selfflag || terminal.rewardWindow->activeSelf();
+  const bool warpOpen = warpCanvas::instance && warpCanvas::instance->window->activeSelf();
+  const bool alertOpen = buggy::instance && buggy::instance->alertWindow->activeSelf();
+  const bool mapOpen = mapui::instance && mapui::instance->mapwin->activeSelf();
+  const auto menu = Scene::find<itembtn>("MainCanvas");
+  return terminalOpen || warpOpen || alertOpen || mapOpen || playerDead() ||
+         Tutorial::instance->window->activeSelf() || (menu && menu->isOpen()) ||
+         Scene::find("itemdrone_popup_base");
 }
 
 }  // namespace VYR1

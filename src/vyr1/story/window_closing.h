@@ -10,4 +10,7 @@ void dismissOwnTerminal();
 // window and the weapon tab.
 void dismissDialogs();
 
+// Any of the windows above, the menu, the big map or the own terminal is open, or the game-over screen is up.
+bool windowCovers();
+
 }  // namespace VYR1

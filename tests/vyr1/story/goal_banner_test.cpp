@@ -7,6 +7,7 @@
 #include "vyr1/items/story_calls.h"
 #include "vyr1/story/goal_banner.h"
 #include "vyr1/story/terminal.h"
+#include "vyr1/story/tutorial.h"
 
 namespace VYR1 {
 namespace {
@@ -25,7 +26,7 @@ std::vector<std::string> namesOf(const std::vector<VisibleControl>& controls) {
 void expectNothingHidden(StoryGame& game, const std::string& state) {
   const std::vector<std::string> before = namesOf(game.look().controls);
   Goal::instance->visibleAlert(tanmatu::goalList.front().id);
-  ASSERT_TRUE(game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Shown; }, 120)) << state;
+  ASSERT_TRUE(game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Shown; }, 360)) << state;
   EXPECT_EQ(namesOf(game.look().controls), before) << state;
   EXPECT_THAT(game.controlsMeeting(banner), testing::IsEmpty()) << state;
 }
@@ -43,21 +44,6 @@ TEST(Vyr1GoalBanner, HidesNoControlWhereverItShows) {
          alertToTutorial(ItemTutorial::Radar);
        }},
       {"riding", [&] { game.rideIn("main_a9", 46); }},
-      {"in the menu",
-       [&] {
-         game.standIn("main_a1", -4);
-         game.tap("menubtn");
-       }},
-      {"on the map",
-       [&] {
-         game.standIn("main_a1", -4);
-         game.tap("minimap_bgLine");
-       }},
-      {"at the own terminal",
-       [&] {
-         game.standIn("main_a1", -4);
-         tanmatu::instance->self();
-       }},
   };
   for (const auto& [state, enter] : cases) {
     enter();
@@ -69,7 +55,64 @@ TEST(Vyr1GoalBanner, HidesNoControlWhereverItShows) {
     characterset::mode = mode;
     game.loadScene(characterset::sceneName);
     game.wait(60);
+    if (game.control("closeTutorial")) game.tap("closeTutorial");  // the first visit's page
     expectNothingHidden(game, fmt::format("in the ship, mode {}", int(mode)));
+  }
+}
+
+bool bannerOut() { return Goal::instance->alert->localPosition.y < Goal::instance->_alertStartPos; }
+
+// Steps the game, and fails at the first step where the banner is out while `taken` holds.
+void expectOutOnlyWhenFree(StoryGame& game, int steps, const std::function<bool()>& taken,
+                           const char* state) {
+  for (int step = 0; step < steps; ++step) {
+    game.wait(1);
+    ASSERT_FALSE(taken() && bannerOut()) << state << ", step " << step;
+  }
+}
+
+TEST(Vyr1GoalBanner, AGoalClearedBehindAWindowShowsOnceItClosesAndAShownOneComesBack) {
+  StoryGame game;
+  const auto always = [] { return true; };
+  const struct {
+    const char *window, *open, *close;
+  } cases[] = {{"the menu", "menubtn", "menubtn"},
+               {"the map", "minimap_bgLine", "close"},
+               {"the own terminal", "", "selfClose"}};
+  for (const auto& [window, open, close] : cases) {
+    game.standIn("main_a1", -4);
+    game.wait(60);
+    const auto openWindow = [&] { *open ? game.tap(open) : tanmatu::instance->self(); };
+    openWindow();
+    game.wait(30);
+    const goaldata& goal = tanmatu::goalList.at(1);
+    Goal::instance->visibleAlert(goal.id);
+    expectOutOnlyWhenFree(game, 300, always, window);
+    game.tap(close);
+    ASSERT_TRUE(game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Shown; }, 120)) << window;
+    EXPECT_EQ(Goal::instance->title->text, goal.title) << window;
+
+    openWindow();
+    ASSERT_TRUE(game.waitFor([] { return !bannerOut(); }, 120)) << window;
+    expectOutOnlyWhenFree(game, 300, always, window);
+    game.tap(close);
+    EXPECT_TRUE(game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Shown; }, 120)) << window;
+  }
+}
+
+TEST(Vyr1GoalBanner, WaitsWhileTheTutorialsLargeTitlePassesWhicheverCameFirst) {
+  StoryGame game;
+  const auto titleShows = [] { return Tutorial::instance->AlertText->tint.a > 0; };
+  for (const bool goalFirst : {true, false}) {
+    game.standIn("main_a4", 40);
+    game.wait(300);
+    const auto clearGoal = [] { Goal::instance->visibleAlert(tanmatu::goalList.front().id); };
+    if (goalFirst) clearGoal();
+    Tutorial::instance->setAlert("Radar");
+    if (!goalFirst) clearGoal();
+    expectOutOnlyWhenFree(game, 180, titleShows, goalFirst ? "goal first" : "tutorial first");
+    EXPECT_TRUE(game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Shown; }, 240))
+        << goalFirst;
   }
 }
 

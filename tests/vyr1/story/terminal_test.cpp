@@ -121,8 +121,15 @@ TEST_F(Terminal, TheBannerWaitsForAMessageToEnd) {
   tellStory(STORYKEY::firstColdArea, MessageSet::cold);
   reportGoal(9);
   ASSERT_TRUE(game.awaitMessage());
-  game.tap("visibleGoalList");
+  game.wait(60);
+  EXPECT_EQ(Goal::instance->_alertmode, Goal::Mode::Hidden);
+  Goal::instance->visibleGoalList();  // a press on the banner that began before the message
   EXPECT_FALSE(terminal().selfflag);
+  game.read();
+  ASSERT_TRUE(game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Shown; }, 120));
+  EXPECT_EQ(Goal::instance->title->text, tanmatu::findGoal(9)->title);
+  game.tap("visibleGoalList");
+  EXPECT_TRUE(terminal().selfflag);
 }
 
 TEST_F(Terminal, ARewardGoesToTheBagOnlyIfItFitsAndStonesNowhereElse) {
