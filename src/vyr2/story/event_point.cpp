@@ -74,10 +74,18 @@ void EventPoint::onContactExit(Object& other) {
   if (carriesPlayer(other)) contactFlag = false;
 }
 
+// A finger held for walking would meet the point as he came along, and start a talk nobody asked for: so
+// only a press that began on the point counts. Held there from afar, it plays once he arrives.
 void EventPoint::update() {
-  if (mode != Mode::Tap || !contactFlag || !Input::held()) return;
+  if (mode != Mode::Tap) return;
+  if (Input::pressed()) pressedHere_ = underPointer();
+  if (!Input::held()) pressedHere_ = false;
+  if (pressedHere_ && contactFlag && underPointer()) PlayEvent();
+}
+
+bool EventPoint::underPointer() const {
   const Hit hit = PointTest::underPointer();
-  if (hit && hit.tag == tapTag && hit.name == object().name) PlayEvent();
+  return hit && hit.tag == tapTag && hit.name == object().name;
 }
 
 bool EventPoint::due() const { return hold() && EventManager::CanStart(setEventDataList); }

@@ -169,5 +169,20 @@ TEST(Story, TheCaveInThrowsHimOutToTheAftermath) {
   EXPECT_FALSE(game.goTo(UnderGroundArea1));
 }
 
+TEST(Story, AFingerHeldForWalkingPassesOverTheCrewAndTalksToNobody) {
+  StoryGame game(repairing);
+  game.enter(BaseCamp, 4);
+  game.waitSeconds(1);
+  // At chest height a step ahead of him, the finger passes over the hatch and Gilbert as he walks.
+  game.press(game.onScreen(game.player().object().position().xy() + Vec2{1.5f, 1}));
+  EXPECT_TRUE(game.waitFor([&] { return game.player().object().x() > 14; }, 300));
+  game.release();
+  EXPECT_EQ(GameManager::gameState, GameState::Main);
+  // A tap still talks.
+  game.tapOn("gilbertAtShip");
+  ASSERT_TRUE(game.playOut());
+  EXPECT_TRUE(game.heard("力仕事"));
+}
+
 }  // namespace
 }  // namespace VYR2::Stages
