@@ -1,6 +1,9 @@
+#include "platform/input/input.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/shape.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/core/next_area.h"
+#include "vyr2/core/save_data_manager.h"
 #include "vyr2/field_game.h"
 #include "vyr2/items/item_manager.h"
 #include "vyr2/story/device_controller.h"
@@ -195,6 +198,59 @@ TEST(Overlay, TheGoalBannerWaitsForAWindowToClose) {
   game.openMenu("Bag");
   game.wait(30);
   EXPECT_FALSE(game.control("GoalListOpen"));
+}
+
+// A sprite's bounds are in the units of its canvas.
+void addPictures(const Object& canvas, const Object& figure, std::vector<Target>& shown) {
+  if (const Ref<Sprite> sprite = figure.get<Sprite>())
+    shown.push_back({figure.name, onScreen(canvas, sprite->bounds()), 0});
+  for (const Object* part : figure.children()) addPictures(canvas, *part, shown);
+}
+
+// Besides the controls and the tap targets: the objective's strip, the facility's frame and its machine.
+std::vector<Target> shownThings(FieldGame& game) {
+  std::vector<Target> shown = tapTargets(game);
+  for (const char* name : {"NextEventTarget", "Facility"}) {
+    if (const Ref<Object> panel = Scene::find(name))
+      shown.push_back({name, onScreen(*panel, panel->rect()), 0});
+  }
+  if (const Ref<Object> machine = Scene::find("Machine")) addPictures(*machine->parent(), *machine, shown);
+  return shown;
+}
+
+Object& autosaveNotice() { return *Scene::find("SaveDataManager")->findChild("autoSaveEffect"); }
+
+void expectNoticeClear(FieldGame& game) {
+  const Object& notice = autosaveNotice();
+  ASSERT_TRUE(notice.active());
+  const Rect box = onScreen(notice, notice.rect());
+  EXPECT_TRUE(box.within({0, 0, Screen::width, Screen::height}) == box)
+      << "the autosave notice leaves the screen";
+  for (const Target& other : shownThings(game)) {
+    if (meet(box, other.box, other.margin)) ADD_FAILURE() << "the autosave notice meets " << other.name;
+  }
+}
+
+TEST(Overlay, TheAutosaveNoticeMeetsNothingBesideTheShipOrAboard) {
+  FieldGame game(BaseCamp, -14);
+  EventFlag::Set(EventFlagList::SHOULD_REPAIR_SPACESHIP, true);
+  EventFlag::Set(EventFlagList::TAKE_BUDDY_PERMISSION, true);
+  game.walkTo(1.5f);
+  SaveDataManager::SaveGame(SaveDataManager::DataKind::Auto);
+  game.wait(2);
+  expectNoticeClear(game);
+  game.tapWhenShown("ShipChest");
+  game.until("SpaceShipScene");
+  for (const char* facility : {"Chest", "Upgrade", "Processing", "Buddy", "Repair"}) {
+    SCOPED_TRACE(facility);
+    game.tapWhenShown(std::string("Switch") + facility);
+    game.waitSeconds(1);
+    if (game.control("CloseTutorial")) game.tap("CloseTutorial");
+    game.wait(30);
+    autosaveNotice().setActive(true);
+    game.wait(1);
+    expectNoticeClear(game);
+  }
 }
 
 TEST(Overlay, TheObjectiveStripLiesBelowEveryArrowToTheFront) {

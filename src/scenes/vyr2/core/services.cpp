@@ -22,13 +22,36 @@ void buildSoundPlayers() {
   player->subAudioSource = effects.addChild("Typing").add<AudioSource>();
 }
 
+namespace {
+
+// The field's lower right is free, but aboard the ship the facility's frame fills it; there the lower left
+// is free, below the machine, where the field has its objective strip.
+class NoticeCorner : public Component {
+ public:
+  static constexpr Vec2 inField = fromTopLeft(1020, 620), aboard = fromTopLeft(116, 622);
+
+  void onEnable() override { place(); }
+  void update() override { place(); }
+
+ private:
+  void place() {
+    const Vec2 at = Scene::name() == "SpaceShipScene" ? aboard : inField;
+    object().localPosition.x = at.x;
+    object().localPosition.y = at.y;
+  }
+};
+
+}  // namespace
+
 void buildAutosave() {
   Object& canvas = ui::canvas("SaveDataManager", ui::depth::overFade);
-  Object& notice = ui::banner(canvas, "autoSaveEffect", {fromTopLeft(1020, 620), {260, 32}});
-  ui::image(notice, "Glyph", hudGlyph("save"), {{-68, 0}, {22, 22}}, ui::mint)
+  // Narrow enough for the room that the ship leaves.
+  Object& notice = ui::banner(canvas, "autoSaveEffect", {NoticeCorner::inField, {210, 32}});
+  notice.add<NoticeCorner>();
+  ui::image(notice, "Glyph", hudGlyph("save"), {{-58, 0}, {22, 22}}, ui::mint)
       ->object()
       .add<Animator>("vyr2/hud/blink");
-  ui::label(notice, {.at = {-48, 0}, .fontSize = 18, .align = Align::Left})
+  ui::label(notice, {.at = {-38, 0}, .fontSize = 18, .align = Align::Left})
       ->object()
       .add<UITextTranslation>("オートセーブ", "Autosaved");
   notice.setActive(false);
