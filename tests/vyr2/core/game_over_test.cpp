@@ -109,5 +109,19 @@ TEST(GameOver, RunsOnceClosesWhatIsOpenAndLeavesAnEndingAlone) {
   EXPECT_FALSE(game.shows("BGM"));
 }
 
+TEST(GameOver, ItsTitleLiesClearOfTheHud) {
+  FieldGame game(AreaList::NormalArea1);
+  die(game);
+  game.waitSeconds(2);
+  const Object& title = *Scene::find("backImage")->findChild("Title");
+  const Rect box = onScreen(title, title.rect());
+  for (const char* hud : {"minimap_bgLine", "MenuButtonTap", "WeaponTabHandle"}) {
+    const Ref<Object> part = Scene::find(hud);
+    ASSERT_TRUE(part) << hud;
+    const Rect shared = onScreen(*part, part->rect()).within(box);
+    EXPECT_FALSE(shared.w > 0 && shared.h > 0) << hud;
+  }
+}
+
 }  // namespace
 }  // namespace VYR2

@@ -16,7 +16,8 @@ constexpr float choiceY = 10;
 Object& buildBackdrop(Object& canvas) {
   Object& back = ui::node(canvas, "backImage");
   ui::dimmer(back, 0.72f);
-  Object& title = ui::banner(back, "Title", {{0, 190}, {900, 110}});
+  // Below the minimap and between the gauges and the weapon tab.
+  Object& title = ui::banner(back, "Title", {{0, 130}, {900, 104}});
   ui::label(title, {.text = "GAME OVER", .fontSize = 60, .color = ui::pink, .bold = true})
       ->style.letterSpacing = 14;
   back.add<Animator>("vyr2/hud/game_over");
