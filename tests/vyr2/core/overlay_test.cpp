@@ -88,6 +88,25 @@ void unseeBuggyTutorial() {
   G::tutorial->CheckTutorial();
 }
 
+void standBesideTheShip(FieldGame& game) {
+  EventFlag::Set(EventFlagList::SHOULD_REPAIR_SPACESHIP, true);
+  EventFlag::Set(EventFlagList::TAKE_BUDDY_PERMISSION, true);
+  game.walkTo(1.5f);
+}
+
+// Boards the ship and shows each facility in turn, with its tutorial closed.
+void visitEachFacility(FieldGame& game, const std::function<void()>& look) {
+  game.tapWhenShown("ShipChest");
+  game.until("SpaceShipScene");
+  for (const char* facility : {"Chest", "Upgrade", "Processing", "Buddy", "Repair"}) {
+    SCOPED_TRACE(facility);
+    game.tapWhenShown(std::string("Switch") + facility);
+    game.waitSeconds(1);
+    if (game.control("CloseTutorial")) game.tap("CloseTutorial");
+    look();
+  }
+}
+
 const Case cases[] = {
     {"bannerInTheField",
      [](FieldGame& game) {
@@ -118,20 +137,12 @@ const Case cases[] = {
      }},
     {"bannerInEachFacility",
      [](FieldGame& game) {
-       EventFlag::Set(EventFlagList::SHOULD_REPAIR_SPACESHIP, true);
-       EventFlag::Set(EventFlagList::TAKE_BUDDY_PERMISSION, true);
-       game.walkTo(1.5f);
-       game.tapWhenShown("ShipChest");
-       game.until("SpaceShipScene");
-       for (const char* facility : {"Chest", "Upgrade", "Processing", "Buddy", "Repair"}) {
-         SCOPED_TRACE(facility);
-         game.tapWhenShown(std::string("Switch") + facility);
-         game.waitSeconds(1);
-         if (game.control("CloseTutorial")) game.tap("CloseTutorial");
+       standBesideTheShip(game);
+       visitEachFacility(game, [&] {
          reportGoal();
          expectClear(game, "GoalListOpen");
          game.waitSeconds(4);
-       }
+       });
      }},
     {"bubbleBesideTheBuggy",
      [](FieldGame& game) {
@@ -233,24 +244,16 @@ void expectNoticeClear(FieldGame& game) {
 
 TEST(Overlay, TheAutosaveNoticeMeetsNothingBesideTheShipOrAboard) {
   FieldGame game(BaseCamp, -14);
-  EventFlag::Set(EventFlagList::SHOULD_REPAIR_SPACESHIP, true);
-  EventFlag::Set(EventFlagList::TAKE_BUDDY_PERMISSION, true);
-  game.walkTo(1.5f);
+  standBesideTheShip(game);
   SaveDataManager::SaveGame(SaveDataManager::DataKind::Auto);
   game.wait(2);
   expectNoticeClear(game);
-  game.tapWhenShown("ShipChest");
-  game.until("SpaceShipScene");
-  for (const char* facility : {"Chest", "Upgrade", "Processing", "Buddy", "Repair"}) {
-    SCOPED_TRACE(facility);
-    game.tapWhenShown(std::string("Switch") + facility);
-    game.waitSeconds(1);
-    if (game.control("CloseTutorial")) game.tap("CloseTutorial");
+  visitEachFacility(game, [&] {
     game.wait(30);
     autosaveNotice().setActive(true);
     game.wait(1);
     expectNoticeClear(game);
-  }
+  });
 }
 
 TEST(Overlay, TheObjectiveStripLiesBelowEveryArrowToTheFront) {
