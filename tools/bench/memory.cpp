@@ -1,11 +1,8 @@
 #include "bench/memory.h"
 
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 
+#include "bench/copies.h"
 #include "platform/core/clock.h"
 
 namespace {
@@ -27,9 +24,7 @@ Resident resident() {
 
 // In a copy of this process, whose peak starts at what it holds.
 Resident visitAll(int places, const std::function<void(int place)>& enter) {
-  void* shared = mmap(nullptr, sizeof(Resident), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  auto& growth = *new (shared) Resident;
-  if (fork() == 0) {
+  return inCopies<Resident>(1, [&](Resident& growth) {
     std::ofstream("/proc/self/clear_refs") << "5";
     const double before = resident().now;
     for (int place = 0; place < places; ++place) {
@@ -41,12 +36,7 @@ Resident visitAll(int places, const std::function<void(int place)>& enter) {
     }
     const Resident after = resident();
     growth = {after.peak - before, after.now - before};
-    _exit(0);
-  }
-  wait(nullptr);
-  const Resident result = growth;
-  munmap(shared, sizeof(Resident));
-  return result;
+  });
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 #include "bench/smoothness.h"
 
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <span>
 
+#include "bench/copies.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
@@ -98,18 +95,7 @@ void play(const Stroll& stroll, Costs& costs) {
 
 // Every replay is a copy of this process, which has drawn nothing: the same steps, and no raster made yet.
 Costs replayed(const Stroll& stroll) {
-  void* shared = mmap(nullptr, sizeof(Costs), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  Costs& costs = *new (shared) Costs;
-  for (int replay = 0; replay < replays; ++replay) {
-    if (fork() == 0) {
-      play(stroll, costs);
-      _exit(0);
-    }
-    wait(nullptr);
-  }
-  const Costs result = costs;
-  munmap(shared, sizeof(Costs));
-  return result;
+  return inCopies<Costs>(replays, [&](Costs& costs) { play(stroll, costs); });
 }
 
 }  // namespace
