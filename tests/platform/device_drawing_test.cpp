@@ -122,6 +122,13 @@ TEST_P(DeviceDrawing, DrawsAsOurOwnOutputDoes) {
   }
 }
 
+std::shared_ptr<VYR2::Vyr2Game> episode2In(VYR2::AreaList area) {
+  auto game = std::make_shared<VYR2::Vyr2Game>();
+  VYR2::Vyr2Game::quietStory();
+  game->enter(area);
+  return game;
+}
+
 const Frame frames[] = {
     {"Title",
      [] {
@@ -148,17 +155,13 @@ const Frame frames[] = {
      }},
     {"Plain",
      [] {
-       auto game = std::make_shared<VYR2::Vyr2Game>();
-       VYR2::Vyr2Game::quietStory();
-       game->enter(VYR2::AreaList::GreenArea7);
+       auto game = episode2In(VYR2::AreaList::GreenArea7);
        game->wait(60);
        return game;
      }},
     {"HalfFaded",
      [] {
-       auto game = std::make_shared<VYR2::Vyr2Game>();
-       VYR2::Vyr2Game::quietStory();
-       game->enter(VYR2::AreaList::GreenArea1);
+       auto game = episode2In(VYR2::AreaList::GreenArea1);
        Scene::find<Fade>("FadeCanvas")->FadeIn(0.02f);
        game->wait(25);
        return game;

@@ -67,13 +67,10 @@ void Goal::visibleGoalList() {
 }
 
 void Goal::update() {
-  const bool arriving = _alertmode == Mode::SlidingIn || _alertmode == Mode::Shown;
-  if (waiting != nothingWaits || arriving) {
-    if (!placeTaken()) {
-      if (waiting != nothingWaits) show(waiting);
-    } else {
-      makeWay();
-    }
+  if (placeTaken()) {
+    makeWay();
+  } else if (waiting != nothingWaits) {
+    show(waiting);
   }
   if (_alertmode == Mode::SlidingIn) slideIn(alert->localPosition.y);
   if (_alertmode == Mode::SlidingOut) slideOut(alert->localPosition.y);
