@@ -21,16 +21,21 @@ struct HarnessOptions {
   bool debug = false;
 };
 
+// A widget, or a point of the field that answers a tap (an exit's arrow, a person to talk to).
 struct VisibleControl {
   std::string name, text;
   Rect box;  // design pixels from the top left
   Vec2 tapPoint;
   Object* object = nullptr;  // good until the next step
+  // "control" for a widget, else the tag of the field's tap point.
+  std::string kind = "control";
+  bool covered = false;  // wholly under something else, so that a tap never reaches it
 };
 
 struct Sight {
   std::vector<std::string> texts;
-  std::vector<VisibleControl> controls;  // those that a tap would reach
+  // Those that a tap would reach: the widgets, and the field's points such as exit arrows.
+  std::vector<VisibleControl> controls, tapPoints;
 };
 
 // Runs the real app from its boot screen, without a window or a sound device, as fast as it can. Points
@@ -65,6 +70,8 @@ class Harness {
   // Whether a visible text holds these words.
   bool shows(const std::string& words) const;
   Sight look() const;
+  // Every widget and tap point that is shown, also those that lie wholly under another.
+  std::vector<VisibleControl> tappables() const;
   void shot(const std::filesystem::path& file);
   void draw();
 

@@ -18,18 +18,19 @@ constexpr const char* usage =
     "commands: wait STEPS | until SCENE [MAX_STEPS] | tap X Y | tap NAME | press X Y | move X Y | release\n"
     "          monkey STEPS | scene NAME | look | shot FILE.png";
 
+// `kind` is "control" for a widget, else the tag of a point of the field, such as an exit's arrow.
 struct SeenControl {
-  std::string name, text;
+  std::string name, text, kind;
   int x, y, w, h;
-  JSON_FIELDS(name, text, x, y, w, h);
+  JSON_FIELDS(name, text, kind, x, y, w, h);
 };
 
 struct Seen {
   std::string scene;
   int step;
   std::vector<std::string> texts;
-  std::vector<SeenControl> controls;
-  JSON_FIELDS(scene, step, texts, controls);
+  std::vector<SeenControl> controls, tapPoints;
+  JSON_FIELDS(scene, step, texts, controls, tapPoints);
 };
 
 int count(std::string_view word) {
@@ -66,11 +67,14 @@ std::optional<HarnessOptions> readOptions(std::span<char*> arguments) {
 
 void printSight(const Harness& game) {
   const Sight sight = game.look();
-  Seen seen{Scene::name(), static_cast<int>(Time::step()), sight.texts, {}};
+  Seen seen{Scene::name(), static_cast<int>(Time::step()), sight.texts, {}, {}};
   const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
-  for (const VisibleControl& c : sight.controls) {
-    seen.controls.push_back({c.name, c.text, whole(c.box.x), whole(c.box.y), whole(c.box.w), whole(c.box.h)});
-  }
+  const auto add = [&](const std::vector<VisibleControl>& from, std::vector<SeenControl>& to) {
+    for (const VisibleControl& c : from)
+      to.push_back({c.name, c.text, c.kind, whole(c.box.x), whole(c.box.y), whole(c.box.w), whole(c.box.h)});
+  };
+  add(sight.controls, seen.controls);
+  add(sight.tapPoints, seen.tapPoints);
   std::cout << toJson(seen).dump() << std::endl;
 }
 

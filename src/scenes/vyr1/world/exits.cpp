@@ -19,8 +19,9 @@ constexpr float edgeDepth = 2;
 // An arriving buggy reaches 1.5 toward the edge, and must not touch it.
 constexpr float arrivalClearance = 1.6f;
 
-Object& addArrow(const char* tag, Vec2 at, float degrees) {
-  Object& arrow = Scene::create(tag, at);
+// Named after where it leads, so that a list of what a tap reaches tells the arrows apart.
+Object& addArrow(const char* tag, const Area::Exit& exit, Vec2 at, float degrees) {
+  Object& arrow = Scene::create("to_" + exit.to, at);
   arrow.tag = tag;
   const Ref<Shape> touchArea = arrow.add<Shape>(Vec2{1.6f, 1.6f});
   touchArea->tappable = true;
@@ -35,7 +36,7 @@ void addRoad(const FieldContext& field, const Area::Exit& exit) {
   road.size = {roadWidth, 1};
   addSprite(road, "Trail", Region::named(field.area.region).paint("vyr1/terrain/side_road"), {0, 0.2f},
             Sorting::props + 1);
-  const Ref<markArrow> arrow = addArrow("road", standing + Vec2{0, roadArrowHeight}, 0).add<markArrow>();
+  const Ref<markArrow> arrow = addArrow("road", exit, standing + Vec2{0, roadArrowHeight}, 0).add<markArrow>();
   static_cast<Destination&>(*arrow) = destinationOf(exit);
   arrow->roadObj = road;
 }
@@ -56,7 +57,7 @@ void addEdge(const Area& area, const Area::Exit& exit) {
   const Ref<moveNext> edge = object.add<moveNext>();
   static_cast<Destination&>(*edge) = destinationOf(exit);
 
-  Object& sign = addArrow("road2", arrival + Vec2{outward * (begins - 0.8f), edgeArrowHeight}, -90 * outward);
+  Object& sign = addArrow("road2", exit, arrival + Vec2{outward * (begins - 0.8f), edgeArrowHeight}, -90 * outward);
   sign.setActive(false);
   (edge->nextMuki == Facing::Left ? edge->L : edge->R) = sign;
   const Ref<markArrowLR> arrow = sign.add<markArrowLR>();
