@@ -57,7 +57,7 @@ TEST(Driver, ListsWhatIsVisible) {
   EXPECT_THAT(outcome.output, testing::StartsWith(R"({"scene":"title","step":)"));
   EXPECT_THAT(outcome.output, HasSubstr("VYR2 Release!!!"));
   EXPECT_THAT(outcome.output,
-              HasSubstr(R"({"name":"StartBtn","text":"START","x":419,"y":316,"w":300,"h":80})"));
+              HasSubstr(R"({"name":"StartBtn","text":"START","x":419,"y":316,"w":300,"h":80,"kind":"control"})"));
 }
 
 TEST(Driver, GivesTheSameSavesForTheSameSeed) {

@@ -25,23 +25,35 @@ Vyr1Game::Vyr1Game(HarnessOptions options) : Game(std::move(options)) {
   SaveData::SetList(keyOf(KEY::tutorialVisible), pages);
 }
 
-void Vyr1Game::arrive(const std::string& scene, float x, MoveMode mode) {
-  const Area& area = *findArea(scene);
-  storeArrival(area.destinationAt(area.standingAt(x), Facing::Right));
+void Vyr1Game::arrive(const Destination& destination, MoveMode mode) {
+  if (mode == MoveMode::Riding) {
+    SaveData::SetString(keyOf(KEY::initBuggyScene), destination.nextArea);
+    SaveData::SetVector2(keyOf(KEY::initBuggyPos), destination.nextPos + Vec2{0, buggy::lift});
+    buggy::buggybattery = 1;
+    buggy::saveBattery();
+  }
+  storeArrival(destination);
   VYR1::move::movemode = mode;
   storeMoveMode();
   SaveData::Save();
   resume();
 }
 
-void Vyr1Game::standIn(const std::string& scene, float x) { arrive(scene, x, MoveMode::Locked); }
+namespace {
 
-void Vyr1Game::rideIn(const std::string& scene, float x) {
-  SaveData::SetString(keyOf(KEY::initBuggyScene), scene);
-  SaveData::SetVector2(keyOf(KEY::initBuggyPos), findArea(scene)->standingAt(x) + Vec2{0, buggy::lift});
-  buggy::buggybattery = 1;
-  buggy::saveBattery();
-  arrive(scene, x, MoveMode::Riding);
+Destination standingIn(const std::string& scene, float x) {
+  const Area& area = *findArea(scene);
+  return area.destinationAt(area.standingAt(x), Facing::Right);
+}
+
+}  // namespace
+
+void Vyr1Game::standIn(const std::string& scene, float x) { arrive(standingIn(scene, x), MoveMode::Locked); }
+
+void Vyr1Game::rideIn(const std::string& scene, float x) { arrive(standingIn(scene, x), MoveMode::Riding); }
+
+void Vyr1Game::arriveBy(const Area::Exit& exit, bool riding) {
+  arrive(destinationOf(exit), riding ? MoveMode::Riding : MoveMode::Locked);
 }
 
 void Vyr1Game::resume() {

@@ -19,6 +19,8 @@ class Vyr1Game : public Game {
   // Shortcuts. Each of the three that load a scene waits until the player is in control.
   void standIn(const std::string& scene, float x);
   void rideIn(const std::string& scene, float x);
+  // As a scene change by that exit would bring him in, on foot or riding.
+  void arriveBy(const Area::Exit& exit, bool riding);
   // The saved scene, as the title's start would load it.
   void resume();
   static void clearCreatures();
@@ -34,7 +36,7 @@ class Vyr1Game : public Game {
   std::vector<std::string> controlsMeeting(const std::string& name) const;
 
  private:
-  void arrive(const std::string& scene, float x, MoveMode mode);
+  void arrive(const Destination& destination, MoveMode mode);
 };
 
 }  // namespace VYR1

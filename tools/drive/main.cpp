@@ -20,9 +20,10 @@ constexpr const char* usage =
 
 // `kind` is "control" for a widget, else the tag of a point of the field, such as an exit's arrow.
 struct SeenControl {
-  std::string name, text, kind;
+  std::string name, text;
   int x, y, w, h;
-  JSON_FIELDS(name, text, kind, x, y, w, h);
+  std::string kind;
+  JSON_FIELDS(name, text, x, y, w, h, kind);
 };
 
 struct Seen {
@@ -71,7 +72,7 @@ void printSight(const Harness& game) {
   const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
   const auto add = [&](const std::vector<VisibleControl>& from, std::vector<SeenControl>& to) {
     for (const VisibleControl& c : from)
-      to.push_back({c.name, c.text, c.kind, whole(c.box.x), whole(c.box.y), whole(c.box.w), whole(c.box.h)});
+      to.push_back({c.name, c.text, whole(c.box.x), whole(c.box.y), whole(c.box.w), whole(c.box.h), c.kind});
   };
   add(sight.controls, seen.controls);
   add(sight.tapPoints, seen.tapPoints);

@@ -17,7 +17,8 @@ constexpr float screenEdge = 569;
 
 itemlog::Slot buildLogSlot(Object& log, int index) {
   constexpr Vec2 size{276, 52};
-  const Vec2 at{screenEdge + itemlog::reach - size.x / 2 - 8, 92 - 52.f * index};
+  // The first just below the minimap, above the side roads' arrows.
+  const Vec2 at{screenEdge + itemlog::reach - size.x / 2 - 8, 160 - 52.f * index};
   Object& base = ui::image(log, "logbase" + std::to_string(index), "ui/log_slot", {at, size})->object();
   base.setActive(false);
   constexpr float textZoom = 4 / 3.f;  // the log's font sizes are too small for this screen
@@ -56,14 +57,16 @@ Object& buildWeaponButton(Object& window, int number, ItemId id, Action onClick)
 
 // Gives the label that counts the stones.
 Ref<Label> buildWeaponTab(Object& hud) {
-  const Ref<weapontab> tab = ui::node(hud, "weapontab", {{-screenEdge, -4}, {}}).add<weapontab>();
-  const Ref<Button> handle = ui::button(tab->object(), "tab", {.at = {32, 0}, .size = {88, 84}});
+  // Just below the meters and above the side roads' arrows: lower down, the buggy's buttons reach the edge.
+  const Ref<weapontab> tab = ui::node(hud, "weapontab", {{-screenEdge, 155}, {}}).add<weapontab>();
+  const Ref<Button> handle = ui::button(tab->object(), "tab", {.at = {32, 0}, .size = {88, 76}});
   handle->onDown = bind(tab, &weapontab::pressed);
   handle->onUp = bind(tab, &weapontab::released);
   ui::image(handle->object(), "Grip", "ui/hud_glyphs#right", {{29, 0}, {14, 14}}, ui::teal);
 
+  // Hangs from the tab's top.
   Object& window = ui::panel(tab->object(), "battleUI_weponWindow",
-                             {{-weapontab::reach / 2 - 6, 0}, {weapontab::reach + 12, 252}});
+                             {{-weapontab::reach / 2 - 6, -88}, {weapontab::reach + 12, 252}});
   const Ref<weaponbtn> weapons = window.add<weaponbtn>();
   weapons->armed = ui::node(handle->object(), "Armed", {{-3, 0}, {52, 52}}).add<Image>();
   weapons->bb1 = buildWeaponButton(window, 1, ItemId::Gun, weaponbtn::weapon1);

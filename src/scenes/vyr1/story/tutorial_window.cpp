@@ -5,6 +5,7 @@
 #include "scenes/kit/tutorial_picture.h"
 #include "scenes/kit/ui.h"
 #include "vyr1/story/tutorial.h"
+#include "vyr1/world/areas.h"
 
 namespace VYR1 {
 namespace {
@@ -57,37 +58,41 @@ void addBanner(Tutorial& tutorial, Object& hud) {
 }
 
 void addPassingTitle(Tutorial& tutorial, Object& hud) {
-  // Between the meters and the ship's buttons.
-  Object& strip = ui::banner(hud, "AlertText", {{0, 164}, {1138, 84}});
+  // Below the minimap and above the ship's buttons, between the weapon tab and the pick-up log.
+  Object& strip = ui::banner(hud, "AlertText", {{-98, 155}, {750, 68}});
   strip.tint.a = 0;
   tutorial.AlertText = strip;
-  ui::label(strip, {.at = {0, 27},
+  ui::label(strip, {.at = {0, 22},
                     .text = tr("チュートリアル", "Tutorial"),
                     .color = ui::pink,
                     .bold = true,
                     .name = "Text (1)"});
   tutorial.AlertTitle =
-      ui::label(strip, {.at = {0, -12}, .fontSize = inEnglish() ? 42.f : 48.f, .shadow = true});
+      ui::label(strip, {.at = {0, -10}, .fontSize = inEnglish() ? 34.f : 40.f, .shadow = true});
 }
 
 // A finger held ahead of a walking player would meet the button as it came along and open the page: so it
-// keeps behind the helmet.
+// keeps behind the helmet. It keeps its height above the ground he stands on, slopes too, so that it stays
+// clear of the edge's arrow at his knees.
 class BehindTheHelmet : public Component {
  public:
   static constexpr float aside = 1.1f;
+  // Low enough that the field's buttons and the buggy's, which hang above it, never meet it as it bobs.
+  static constexpr float height = 0.85f;
 
   Ref<Object> character;
 
-  void update() override { object().localPosition.x = character->turnedInWorld() ? aside : -aside; }
+  void update() override {
+    object().localPosition.x = character->turnedInWorld() ? aside : -aside;
+    if (const Area* area = currentArea()) object().localPosition.y = area->standingAt(character->x()).y + height;
+  }
 };
 
 void addFloatingButton(Tutorial& tutorial, Object& player) {
-  // Low enough that the field's buttons and the buggy's, which hang above it, never meet it as it bobs.
-  constexpr float height = -2.15f;
   constexpr int order = Sorting::foreground + 1;
-  Object& floater = Scene::create("Tutorialbtn", {player.x(), height});
+  Object& floater = Scene::create("Tutorialbtn", {player.x(), 0});
   floater.add<TutorialBtn>()->character = player;
-  Object& canvas = ui::worldCanvas(floater, "Canvas", {BehindTheHelmet::aside, 0}, order);
+  Object& canvas = ui::worldCanvas(floater, "Canvas", {BehindTheHelmet::aside, player.y() + BehindTheHelmet::height}, order);
   canvas.add<BehindTheHelmet>()->character = player;
   Object& button = ui::tapArea(canvas, openButton, {{}, {76, 76}})->object();
   ui::image(button, "Bubble", "ui/hint_bubble", {{}, {84, 84}});

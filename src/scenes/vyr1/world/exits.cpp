@@ -13,8 +13,9 @@ namespace {
 constexpr float halfView = Screen::width / pixelsPerUnit / 2;
 constexpr float roadWidth = 5;
 // Above the buggy's buttons and the tutorial's bubble, which would hide it from whoever stops under it.
-constexpr float roadArrowHeight = 3.7f;
-constexpr float edgeArrowHeight = 0.1f;
+constexpr float roadArrowHeight = 3.95f;
+// At the knees of whoever arrives, below the tutorial's bubble, which keeps behind his helmet.
+constexpr float edgeArrowHeight = -0.6f;
 constexpr float edgeDepth = 2;
 // An arriving buggy reaches 1.5 toward the edge, and must not touch it.
 constexpr float arrivalClearance = 1.6f;

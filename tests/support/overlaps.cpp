@@ -1,0 +1,68 @@
+#include "support/overlaps.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/scene/object.h"
+#include "platform/ui/canvas.h"
+
+namespace {
+
+bool holds(const Object& outer, const Object& inner) {
+  for (const Object* at = inner.parent(); at; at = at->parent()) {
+    if (at == &outer) return true;
+  }
+  return false;
+}
+
+bool inPopup(const VisibleControl& thing) { return thing.object && thing.object->getInParents<Popup>(); }
+
+bool meet(const Rect& a, const Rect& b) {
+  const Rect shared = a.within(b);
+  return shared.w > 0 && shared.h > 0;
+}
+
+std::string described(const std::string& name, const Rect& box) {
+  return fmt::format("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]", name, box.x, box.y, box.w, box.h);
+}
+
+}  // namespace
+
+std::vector<std::string> overlapsOnScreen(const Harness& game, const std::vector<Overlay>& overlays) {
+  const std::vector<VisibleControl> things = game.tappables();
+  std::vector<std::string> found;
+  const auto report = [&](const std::string& a, const Rect& boxA, const std::string& b, const Rect& boxB) {
+    found.push_back(described(a, boxA) + " and " + described(b, boxB));
+  };
+  for (auto a = things.begin(); a != things.end(); ++a) {
+    for (auto b = a + 1; b != things.end(); ++b) {
+      if (!meet(a->box, b->box) || holds(*a->object, *b->object) || holds(*b->object, *a->object)) continue;
+      if (inPopup(*a) != inPopup(*b)) continue;
+      report(a->name, a->box, b->name, b->box);
+    }
+  }
+  for (const Overlay& overlay : overlays) {
+    for (const VisibleControl& thing : things) {
+      if (meet(overlay.box, thing.box)) report(overlay.name, overlay.box, thing.name, thing.box);
+    }
+  }
+  return found;
+}
+
+void expectApart(Harness& game, const std::string& when, const std::vector<Overlay>& overlays) {
+  const std::vector<std::string> found = overlapsOnScreen(game, overlays);
+  for (const std::string& overlap : found) ADD_FAILURE() << when << ": " << overlap;
+  const char* folder = std::getenv("VYR_OVERLAP_SHOTS");
+  if (found.empty() || !folder) return;
+  std::string file = when;
+  std::ranges::replace_if(file, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  game.shot(std::filesystem::path(folder) / (file + ".png"));
+}
+
+bool everyArrival() {
+  const char* setting = std::getenv("VYR_EVERY_ARRIVAL");
+  return setting && std::string_view(setting) == "1";
+}

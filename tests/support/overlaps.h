@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/harness.h"
+
+// What lies over play without answering a tap, such as a passing title, and must leave the tappable
+// things clear. `box` is in design pixels from the top left.
+struct Overlay {
+  std::string name;
+  Rect box;
+};
+
+// Each pair of tappable things on the screen whose boxes meet, and each overlay that meets a tappable thing,
+// as "a [x,y wxh] and b [x,y wxh]". A widget and what holds it, and a popup and what lies under it, never
+// count.
+std::vector<std::string> overlapsOnScreen(const Harness& game, const std::vector<Overlay>& overlays = {});
+
+// Fails the test with each overlap, prefixed by `when`. With VYR_OVERLAP_SHOTS=DIR it leaves a picture
+// of the screen there for each `when` that has one.
+void expectApart(Harness& game, const std::string& when, const std::vector<Overlay>& overlays = {});
+
+// Whether the whole run over every arrival is asked for, rather than a sample.
+bool everyArrival();
