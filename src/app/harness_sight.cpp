@@ -22,8 +22,8 @@ constexpr Vec2 shares[] = {{0.5f, 0.5f}, {0.15f, 0.15f}, {0.85f, 0.85f}, {0.15f,
 
 // `box` is from the lower left. Nothing if every point tried is cut off or lies under something else, unless
 // `coveredToo`.
-std::optional<VisibleControl> seenAt(const Rect& box, const std::function<bool(Vec2)>& reaches, bool coveredToo,
-                                     VisibleControl seen) {
+std::optional<VisibleControl> seenAt(const Rect& box, const std::function<bool(Vec2)>& reaches,
+                                     bool coveredToo, VisibleControl seen) {
   if (box.w <= 0 || box.h <= 0) return std::nullopt;
   const auto found = std::ranges::find_if(shares, [&](Vec2 share) {
     return reaches({box.x + box.w * share.x, box.y + box.h * share.y});

@@ -56,8 +56,9 @@ TEST(Driver, ListsWhatIsVisible) {
   const Outcome outcome = runCommand(drive("until title\nwait 30\nlook", "data", "--locale en"));
   EXPECT_THAT(outcome.output, testing::StartsWith(R"({"scene":"title","step":)"));
   EXPECT_THAT(outcome.output, HasSubstr("VYR2 Release!!!"));
-  EXPECT_THAT(outcome.output,
-              HasSubstr(R"({"name":"StartBtn","text":"START","x":419,"y":316,"w":300,"h":80,"kind":"control"})"));
+  EXPECT_THAT(
+      outcome.output,
+      HasSubstr(R"({"name":"StartBtn","text":"START","x":419,"y":316,"w":300,"h":80,"kind":"control"})"));
 }
 
 TEST(Driver, GivesTheSameSavesForTheSameSeed) {

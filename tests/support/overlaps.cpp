@@ -46,7 +46,9 @@ std::vector<std::string> overlapsOnScreen(const Harness& game, const std::vector
   }
   for (const Overlay& overlay : overlays) {
     for (const VisibleControl& thing : things) {
-      if (meet(overlay.box, thing.box)) report(overlay.name, overlay.box, thing.name, thing.box);
+      const bool own =
+          thing.name == overlay.opener || (overlay.object && holds(*overlay.object, *thing.object));
+      if (meet(overlay.box, thing.box) && !own) report(overlay.name, overlay.box, thing.name, thing.box);
     }
   }
   return found;
@@ -58,7 +60,8 @@ void expectApart(Harness& game, const std::string& when, const std::vector<Overl
   const char* folder = std::getenv("VYR_OVERLAP_SHOTS");
   if (found.empty() || !folder) return;
   std::string file = when;
-  std::ranges::replace_if(file, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  std::ranges::replace_if(
+      file, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   game.shot(std::filesystem::path(folder) / (file + ".png"));
 }
 

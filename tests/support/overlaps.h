@@ -7,11 +7,13 @@
 struct Overlay {
   std::string name;
   Rect box;
+  const Object* object = nullptr;  // whose own widgets may lie on it
+  std::string opener;              // a widget beside it that is its own, such as its toggle
 };
 
 // Each pair of tappable things on the screen whose boxes meet, and each overlay that meets a tappable thing,
 // as "a [x,y wxh] and b [x,y wxh]". A widget and what holds it, and a popup and what lies under it, never
-// count.
+// count, nor an overlay and its own widgets.
 std::vector<std::string> overlapsOnScreen(const Harness& game, const std::vector<Overlay>& overlays = {});
 
 // Fails the test with each overlap, prefixed by `when`. With VYR_OVERLAP_SHOTS=DIR it leaves a picture

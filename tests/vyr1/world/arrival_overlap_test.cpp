@@ -26,8 +26,8 @@ struct Arrival {
 // The side roads near the screen's edges, the ship, the base's pad and a cave.
 bool sampled(const Area& from, const Area::Exit& exit) {
   static const std::set<std::pair<std::string, std::string>> sample{
-      {"main_a1", "main2"}, {"main2", "main_a1"}, {"main2", "main_b1"}, {"main_b1", "main2"},
-      {"main_d1", "main2"}, {"main_a4", "main_a3"}};
+      {"main_a1", "main2"}, {"main2", "main_a1"}, {"main2", "main_b1"},
+      {"main_b1", "main2"}, {"main_d1", "main2"}, {"main_a4", "main_a3"}};
   return sample.contains({exit.to, from.name});
 }
 
@@ -45,10 +45,12 @@ std::vector<Arrival> arrivals() {
 std::vector<Overlay> passing() {
   std::vector<Overlay> shown;
   const Tutorial& tutorial = *Tutorial::instance;
-  if (tutorial.titlePasses()) shown.push_back({"tutorial title", onScreen(*tutorial.AlertText, tutorial.AlertText->rect())});
+  if (tutorial.titlePasses())
+    shown.push_back({"tutorial title", onScreen(*tutorial.AlertText, tutorial.AlertText->rect())});
   for (const Ref<itemlog>& log : Scene::findAll<itemlog>()) {
     for (const itemlog::Slot& slot : log->slots) {
-      if (slot.logbase->active()) shown.push_back({"pick-up log", onScreen(*slot.logbase, slot.logbase->rect())});
+      if (slot.logbase->active())
+        shown.push_back({"pick-up log", onScreen(*slot.logbase, slot.logbase->rect())});
     }
   }
   return shown;

@@ -84,7 +84,8 @@ class BehindTheHelmet : public Component {
 
   void update() override {
     object().localPosition.x = character->turnedInWorld() ? aside : -aside;
-    if (const Area* area = currentArea()) object().localPosition.y = area->standingAt(character->x()).y + height;
+    if (const Area* area = currentArea())
+      object().localPosition.y = area->standingAt(character->x()).y + height;
   }
 };
 
@@ -92,7 +93,8 @@ void addFloatingButton(Tutorial& tutorial, Object& player) {
   constexpr int order = Sorting::foreground + 1;
   Object& floater = Scene::create("Tutorialbtn", {player.x(), 0});
   floater.add<TutorialBtn>()->character = player;
-  Object& canvas = ui::worldCanvas(floater, "Canvas", {BehindTheHelmet::aside, player.y() + BehindTheHelmet::height}, order);
+  Object& canvas = ui::worldCanvas(floater, "Canvas",
+                                   {BehindTheHelmet::aside, player.y() + BehindTheHelmet::height}, order);
   canvas.add<BehindTheHelmet>()->character = player;
   Object& button = ui::tapArea(canvas, openButton, {{}, {76, 76}})->object();
   ui::image(button, "Bubble", "ui/hint_bubble", {{}, {84, 84}});

@@ -37,7 +37,8 @@ void addRoad(const FieldContext& field, const Area::Exit& exit) {
   road.size = {roadWidth, 1};
   addSprite(road, "Trail", Region::named(field.area.region).paint("vyr1/terrain/side_road"), {0, 0.2f},
             Sorting::props + 1);
-  const Ref<markArrow> arrow = addArrow("road", exit, standing + Vec2{0, roadArrowHeight}, 0).add<markArrow>();
+  const Ref<markArrow> arrow =
+      addArrow("road", exit, standing + Vec2{0, roadArrowHeight}, 0).add<markArrow>();
   static_cast<Destination&>(*arrow) = destinationOf(exit);
   arrow->roadObj = road;
 }
@@ -58,7 +59,8 @@ void addEdge(const Area& area, const Area::Exit& exit) {
   const Ref<moveNext> edge = object.add<moveNext>();
   static_cast<Destination&>(*edge) = destinationOf(exit);
 
-  Object& sign = addArrow("road2", exit, arrival + Vec2{outward * (begins - 0.8f), edgeArrowHeight}, -90 * outward);
+  Object& sign =
+      addArrow("road2", exit, arrival + Vec2{outward * (begins - 0.8f), edgeArrowHeight}, -90 * outward);
   sign.setActive(false);
   (edge->nextMuki == Facing::Left ? edge->L : edge->R) = sign;
   const Ref<markArrowLR> arrow = sign.add<markArrowLR>();

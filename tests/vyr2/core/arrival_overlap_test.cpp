@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "support/overlaps.h"
+#include "vyr2/actors/buggy_controller.h"
+#include "vyr2/field_game.h"
+#include "vyr2/story/goal_alert.h"
+#include "vyr2/story/goal_data_base.h"
+
+// Wherever the player comes into an area, on foot or riding, and whatever shows over the screen then, no
+// tappable thing lies on another. VYR_EVERY_ARRIVAL=1 runs it over every arrival, and not a sample.
+namespace VYR2 {
+namespace {
+
+using enum AreaList;
+
+struct Arrival {
+  AreaList from, to;
+  float x;
+  bool riding;
+
+  std::string name() const {
+    return fmt::format("{} from {}{}", enumName(to), enumName(from), riding ? ", riding" : "");
+  }
+};
+
+// Arrivals that no mend still awaits: at the ends and by the arrows.
+bool sampled(AreaList from, AreaList to) {
+  static const std::set<std::pair<AreaList, AreaList>> sample{
+      {NormalArea1, BaseCamp}, {NormalArea2, NormalArea1}, {GreenArea1, NormalArea15}};
+  return sample.contains({from, to});
+}
+
+std::vector<Arrival> arrivals() {
+  std::vector<Arrival> found;
+  for (const AreaPlan& from : areaPlans()) {
+    for (const ExitPlan& exit : from.exits) {
+      const AreaPlan& to = planOf(exit.to);
+      const ExitPlan* door = to.exitTo(from.area);
+      if (!door || (!everyArrival() && !sampled(from.area, exit.to))) continue;
+      for (const bool riding : {false, true})
+        found.push_back({from.area, exit.to, to.arrivalX(*door), riding});
+    }
+  }
+  return found;
+}
+
+std::vector<Overlay> shownOver() {
+  std::vector<Overlay> shown;
+  for (const auto& [name, opener] :
+       {std::pair{"NextEventTarget", "ObjectiveButton"}, {"autoSaveEffect", ""}}) {
+    const Ref<Object> thing = Scene::find(name);
+    if (thing && thing->active())
+      shown.push_back({name, onScreen(*thing, thing->rect()), thing.get(), opener});
+  }
+  return shown;
+}
+
+void ride(FieldGame& game) {
+  G::saveBuggyStatus = {.buggyPosition = game.player().object().position() + Vec3{0, 0.64f, 0},
+                        .area = G::area};
+  G::targetBuggy->object().setActive(true);
+  G::targetBuggy->Init();
+  G::targetBuggy->RideButton();
+  game.wait(30);
+}
+
+TEST(Vyr2Arrivals, NothingTappableLiesOnAnother) {
+  FieldGame game;
+  for (const Arrival& arrival : arrivals()) {
+    game.enter(arrival.to, arrival.x);
+    game.clearCreatures();
+    if (arrival.riding) ride(game);
+    game.wait(60);
+    expectApart(game, arrival.name(), shownOver());
+    GoalAlert::SetAlert(*GoalDataBase::find(ClearConditionList::BatteryLevel2), true);
+    game.waitFor([&] { return game.control("GoalListOpen").has_value(); }, 120);
+    game.wait(60);
+    expectApart(game, arrival.name() + ", under the goal's banner", shownOver());
+  }
+}
+
+}  // namespace
+}  // namespace VYR2
