@@ -149,7 +149,7 @@ void tanmatu::GameOverSelfClose() {
 
 void tanmatu::setSelfOpen(bool open) {
   selfflag = open;
-  selfobj2->setActive(false);
+  selfobj2->setActive(open);
   selfobj3->color.a = 0;
   selfobj3->object().get<Control>()->setEnabled(open);
 }
@@ -157,9 +157,8 @@ void tanmatu::setSelfOpen(bool open) {
 void tanmatu::growSelf() {
   const float height = grow(*selfobj, selfflag, selfHeight);
   if (height == 0) selfobj3->object().setActive(false);
-  if (height != selfHeight) return;
-  selfobj2->setActive(true);
-  selfobj3->color.a = backdropOpacity;
+  selfOpening->setActive(height != selfHeight);
+  if (height == selfHeight) selfobj3->color.a = backdropOpacity;
 }
 
 }  // namespace VYR1

@@ -37,8 +37,9 @@ class tanmatu : public Component {
   Ref<Label> t1, t2;
   Ref<Object> btn, btn1, btn2;
 
-  // The own terminal's panel, contents and backdrop.
-  Ref<Object> selfobj, selfobj2;
+  // The own terminal's panel, contents and backdrop; and what holds off taps on the contents until the panel
+  // is fully open, since the window's buttons act only then.
+  Ref<Object> selfobj, selfobj2, selfOpening;
   Ref<Image> selfobj3;
   Ref<tanmatuSelf> selfwindow;
 

@@ -45,6 +45,17 @@ TEST_F(Terminal, BothWindowsStartWithNoHeightAndOpenAtTheFirstCall) {
   EXPECT_TRUE(terminal().selfflag && terminal().flag);
 }
 
+TEST_F(Terminal, TheOwnTerminalOpensWithItsContentsAsFarAsItHasGrown) {
+  terminal().self();
+  game.wait(12);
+  EXPECT_TRUE(game.shows("Target list")) << "in the middle";
+  EXPECT_FALSE(game.shows("Terminal")) << "at the top, not reached yet";
+  EXPECT_FALSE(game.control("goalBtn")) << "the buttons work only once it is open";
+  game.wait(60);
+  EXPECT_TRUE(game.shows("Terminal"));
+  EXPECT_TRUE(game.control("goalBtn") && game.control("selfClose"));
+}
+
 TEST_F(Terminal, ARecordTurnsItsPagesAndOpensAgainWhileItShrinks) {
   Inventory::itemupdate(ItemId::KirRecord, Inventory::Change::Add);
   game.tapWhenShown("next");

@@ -54,13 +54,19 @@ void buildOwnTerminal(Ref<tanmatu> terminal) {
   terminal->selfobj3 = ui::solid(terminal->object(), "selfwindow", {{}, Screen::size}, {0, 0, 0, 0});
   Object& backdrop = terminal->selfobj3->object();
   backdrop.add<Control>();
-  terminal->selfobj = growingPanel(backdrop, "Panel", size.x);
-  Object& contents = ui::node(backdrop, "Contents", {{}, size});
+  Object& panel = growingPanel(backdrop, "Panel", size.x);
+  terminal->selfobj = panel;
+  // The contents open with the panel, shown as far as it has grown.
+  panel.add<Clip>();
+  Object& contents = ui::node(panel, "Contents", {{}, size});
   terminal->selfobj2 = contents;
   terminal->selfwindow = backdrop.add<tanmatuSelf>();
   ui::heading(contents, tr("端末", "Terminal"), "ui/hud_glyphs#device");
   ui::closeButton(contents, "selfClose", bind(terminal, &tanmatu::selfClose));
   buildTerminalTabs(contents, terminal->selfwindow);
+  Object& cover = ui::node(panel, "Opening", {{}, size});
+  cover.add<Control>();
+  terminal->selfOpening = cover;
   backdrop.setActive(false);
 }
 
