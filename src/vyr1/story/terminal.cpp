@@ -107,10 +107,12 @@ void tanmatu::showRecordContents(bool shown) {
   for (Object* part : {&t1->object(), &t2->object(), btn1.get(), btn2.get()}) part->tint.a = c;
 }
 
+// The contents open with the panel, fading in as it grows.
 void tanmatu::growRecord() {
   const float height = grow(*obj, flag, recordHeight);
   if (height == 0) back->setActive(false);
-  if (height == recordHeight) showRecordContents(true);
+  if (flag) showRecordContents(true);
+  recordOpening->setActive(height != recordHeight);
 }
 
 void tanmatu::tellOfDeath() const {
