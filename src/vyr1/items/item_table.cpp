@@ -37,6 +37,15 @@ itemdata newRecord(ItemId id) {
 
 bool inBag(const itemdata& record) { return record.isMaterial() && record.Istock > 0; }
 
+// What a load takes from a saved row. The id stays a plain number, so that a row whose id is no item can be
+// told from the first item's.
+struct SavedCounts {
+  int id = -1;
+  int Istock = 0;
+  int Sstock = 0;
+  JSON_FIELDS(id, Istock, Sstock);
+};
+
 }  // namespace
 
 bool itemdata::isBatteryPack() const {
@@ -81,9 +90,11 @@ int itemlist::piecesThatFit(const itemdata& record, const std::vector<itemdata>&
 void itemlist::load() {
   item.clear();
   for (const ItemId id : enumValues<ItemId>()) item.push_back(newRecord(id));
-  for (const itemdata& saved : SaveData::GetList<itemdata>(KeyHelper::getKey(KEY::itemlist))) {
-    of(saved.id).Istock = std::clamp(saved.Istock, 0, largestCount);
-    of(saved.id).Sstock = std::clamp(saved.Sstock, 0, largestCount);
+  for (const SavedCounts& saved : SaveData::GetList<SavedCounts>(KeyHelper::getKey(KEY::itemlist))) {
+    const auto id = static_cast<ItemId>(saved.id);
+    if (!isValidEnum(id)) continue;  // damaged
+    of(id).Istock = std::clamp(saved.Istock, 0, largestCount);
+    of(id).Sstock = std::clamp(saved.Sstock, 0, largestCount);
   }
   setLanguage();
 }

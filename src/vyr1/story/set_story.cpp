@@ -105,11 +105,13 @@ void SetStory::setVisibleSelect() {
 }
 
 void SetStory::start() {
+  // A question left unanswered comes back in its own words. Whatever else this start would tell would take
+  // its place on screen and end in its buttons, so it waits for a later start.
+  const bool bodies = raiseOpenQuestion(STORYKEY::secondItai, STORYKEY::secondItaiSelect);
+  if (raiseOpenQuestion(STORYKEY::mapComp, STORYKEY::mapcompSelect) || bodies) return;
   if (!checkStory(STORYKEY::openingAfter)) raiseOnArrival(STORYKEY::openingAfter, MessageSet::arrival);
   raiseAreaMessage();
   raiseBodyMessages();
-  raiseOpenQuestion(STORYKEY::secondItai, STORYKEY::secondItaiSelect);
-  raiseOpenQuestion(STORYKEY::mapComp, STORYKEY::mapcompSelect);
   raiseBodiesTaken();
 }
 
@@ -143,10 +145,11 @@ void SetStory::raiseBodyMessages() {
   raiseOnArrival(STORYKEY::secondItai, MessageSet::bothFound);
 }
 
-void SetStory::raiseOpenQuestion(STORYKEY question, STORYKEY answer) {
-  if (!checkStory(question) || checkStory(answer)) return;
+bool SetStory::raiseOpenQuestion(STORYKEY question, STORYKEY answer) {
+  if (!checkStory(question) || checkStory(answer)) return false;
   Message::skey = question;
   after(questionDelay, [this] { setVisibleSelect(); });
+  return true;
 }
 
 void SetStory::raiseBodiesTaken() {

@@ -40,7 +40,8 @@ class SetStory : public Component {
   void raiseOnArrival(STORYKEY key, int messageSet);
   void raiseAreaMessage();
   void raiseBodyMessages();
-  void raiseOpenQuestion(STORYKEY question, STORYKEY answer);
+  // True if the question is asked again.
+  bool raiseOpenQuestion(STORYKEY question, STORYKEY answer);
   void raiseBodiesTaken();
   void bringInFrame();
   // True if `step` has been scheduled for later.

@@ -107,10 +107,12 @@ void tanmatu::showRecordContents(bool shown) {
   for (Object* part : {&t1->object(), &t2->object(), btn1.get(), btn2.get()}) part->tint.a = c;
 }
 
+// The contents open with the panel, fading in as it grows.
 void tanmatu::growRecord() {
   const float height = grow(*obj, flag, recordHeight);
   if (height == 0) back->setActive(false);
-  if (height == recordHeight) showRecordContents(true);
+  if (flag) showRecordContents(true);
+  recordOpening->setActive(height != recordHeight);
 }
 
 void tanmatu::tellOfDeath() const {
@@ -149,7 +151,7 @@ void tanmatu::GameOverSelfClose() {
 
 void tanmatu::setSelfOpen(bool open) {
   selfflag = open;
-  selfobj2->setActive(false);
+  selfobj2->setActive(open);
   selfobj3->color.a = 0;
   selfobj3->object().get<Control>()->setEnabled(open);
 }
@@ -157,9 +159,8 @@ void tanmatu::setSelfOpen(bool open) {
 void tanmatu::growSelf() {
   const float height = grow(*selfobj, selfflag, selfHeight);
   if (height == 0) selfobj3->object().setActive(false);
-  if (height != selfHeight) return;
-  selfobj2->setActive(true);
-  selfobj3->color.a = backdropOpacity;
+  selfOpening->setActive(height != selfHeight);
+  if (height == selfHeight) selfobj3->color.a = backdropOpacity;
 }
 
 }  // namespace VYR1

@@ -32,13 +32,14 @@ class tanmatu : public Component {
   // The record window and the own terminal are open or opening.
   bool flag = false, selfflag = false;
 
-  // The record's panel, backdrop, title, body, all its buttons, and those to the first and second page.
-  Ref<Object> obj, back;
+  // The record's panel, backdrop, cover, title, body, all its buttons, and those to the first and second
+  // page. A window's cover holds off taps on its contents until its panel is fully open, when they act.
+  Ref<Object> obj, back, recordOpening;
   Ref<Label> t1, t2;
   Ref<Object> btn, btn1, btn2;
 
-  // The own terminal's panel, contents and backdrop.
-  Ref<Object> selfobj, selfobj2;
+  // The own terminal's panel, contents and cover, and its backdrop.
+  Ref<Object> selfobj, selfobj2, selfOpening;
   Ref<Image> selfobj3;
   Ref<tanmatuSelf> selfwindow;
 

@@ -167,6 +167,8 @@ void gameoverbtn::endok() {
   }
   SaveData::SetString(keyOf(KEY::initScene), baseScene);
   resumeWith(HP::maxHP, battery::maxbattery);
+  // Saved free, but held until the ship loads: a drain in the field's last frame would reach the save.
+  move::movemode = MoveMode::Locked;
   Preferences::wipe();
   setSE::SE(setSE::Open);
   Scene::load(baseScene);

@@ -1,5 +1,7 @@
 #include "vyr1/world/player.h"
 
+#include <utility>
+
 #include "common/fade.h"
 #include "common/system_script.h"
 #include "platform/core/clock.h"
@@ -63,7 +65,10 @@ void move::uncovered() {
     maprug();  // the pin goes on the current cell, which a new launch does not know yet
     mappop::pin4();
   }
-  if (stored == MoveMode::Dying) HP::hp = 0;
+  if (stored == MoveMode::Dying) {
+    countedDeath = true;
+    HP::hp = 0;
+  }
 }
 
 void move::ondorug() { _ondo = ondo::instance->getondo(); }
@@ -88,8 +93,10 @@ void move::update() {
 
 void move::die() {
   anim->setBool("death", true);
-  SaveData::SetInt(keyOf(KEY::initDeadCount), ++mainstatus::Deadcount);
-  SaveData::Save();
+  if (!std::exchange(countedDeath, false)) {
+    SaveData::SetInt(keyOf(KEY::initDeadCount), ++mainstatus::Deadcount);
+    SaveData::Save();
+  }
   placeAt(object().position().xy());
   movemode = MoveMode::Locked;
 }

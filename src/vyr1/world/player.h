@@ -66,6 +66,8 @@ class move : public Mover {
   void dryWooBlood();
 
   MoveMode premode = MoveMode::Locked;
+  // The game was left on the game-over screen, whose death has been counted.
+  bool countedDeath = false;
   float X = 0;  // from the player to the target
 };
 

@@ -17,13 +17,15 @@ void openBag(StockedGame& game, const std::vector<Stock>& stocks) {
 TEST(ItemTable, TakesOnlyTheCountsFromASave) {
   StockedGame game({.english = false});
   SaveData::SetString("KEY_ITEMLIST",
-                      R"({"target":[{"name":"Ore","id":7,"weight":0,"Istock":2,"Sstock":-5}]})");
+                      R"({"target":[{"name":"Ore","id":7,"weight":0,"Istock":2,"Sstock":-5},)"
+                      R"({"id":99,"Istock":3,"Sstock":0},{"Istock":4},{"id":"0","Istock":6}]})");
   for (int visit = 0; visit < 2; ++visit) game.standIn("main_a1", -4);
   ASSERT_EQ(itemlist::item.size(), 24u);
   ASSERT_EQ(Inventory::Invent.size(), 2u);
   EXPECT_EQ(Inventory::Invent[0].name, "鉱石");
   EXPECT_EQ(Inventory::weight, 7) << "with a new game's five space food";
   EXPECT_EQ(game.saved(ItemId::Ore), std::pair(2, 0));
+  EXPECT_EQ(game.saved(ItemId::BatteryPackL), std::pair(0, 5)) << "rows whose id is no item are dropped";
 
   Inventory::itemupdate(ItemId::Ore, Inventory::Change::Remove, 3);
   Inventory::itemupdate(ItemId::Drone, Inventory::Change::Add);

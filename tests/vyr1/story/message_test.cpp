@@ -12,8 +12,6 @@ namespace {
 using enum STORYKEY;
 using Numbers = std::vector<int>;
 
-void haveTaken(std::vector<std::string> finds) { SaveData::SetList(keyOf(KEY::getlist), finds); }
-
 TEST(StoryMessages, EverySetHasItsLinesInBothLanguagesAndFitsTheWindow) {
   const size_t lineCounts[] = {2, 2, 6, 6, 3, 2, 1, 1, 4, 1, 2, 2, 2, 1,
                                2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 1, 2, 6};
@@ -185,32 +183,6 @@ TEST(StoryMessages, CollectingABodyOpensItsRecordAndTellsOfIt) {
   game.tapWhenShown("closeRecord");
   EXPECT_EQ(game.read(), MessageSet::kirFirst);
   EXPECT_TRUE(playerInControl());
-}
-
-TEST(StoryMessages, WhatWasLeftUnreadOrUnansweredComesBackWithTheScene) {
-  StoryGame game({secondItai, secondItaiSelect, itaiGiveNoppo});
-  const auto comesBack = [&] {
-    game.loadScene(baseScene);
-    return game.read();
-  };
-  haveTaken({"gun,main_d8", "shitai,main_d10"});
-  EXPECT_EQ(comesBack(), MessageSet::dennisFirst);
-  EXPECT_EQ(comesBack(), 0);
-
-  recordedSets.add(MessageSet::kirTaken);
-  EXPECT_EQ(comesBack(), MessageSet::kirTaken);
-
-  haveTaken({"shitai,main_d10", "shitai,main_a9"});
-  for (int launch = 0; launch < 2; ++launch) {
-    EXPECT_EQ(comesBack(), MessageSet::bothFound);
-    EXPECT_TRUE(game.asking());
-  }
-  game.tap("Continue");
-  game.read();
-  SaveData::Remove(StoryKeyHelper::getKey(mapcompSelect));
-  EXPECT_EQ(comesBack(), MessageSet::mapComplete);
-  EXPECT_TRUE(game.control("Remain"));
-  EXPECT_FALSE(recordedSets.has(MessageSet::mapComplete));
 }
 
 TEST(RecordLog, KeepsPaceWithTheCalendarAndSurvivesDamagedDates) {

@@ -45,6 +45,31 @@ TEST_F(Terminal, BothWindowsStartWithNoHeightAndOpenAtTheFirstCall) {
   EXPECT_TRUE(terminal().selfflag && terminal().flag);
 }
 
+// Each window shows its contents as far as it has grown, and its buttons work once it is open, when they act.
+TEST_F(Terminal, BothWindowsOpenWithTheirContents) {
+  const struct {
+    std::function<void()> open;
+    const char *middle, *top, *close;
+    int closeInReach, fullyOpen;
+  } windows[] = {
+      {[] { terminal().self(); }, "Target list", "Terminal", "selfClose", 45, 53},
+      {[] { terminal().text(tanmatu::Record::Kir); }, "something huge", "02/21/2091 Kir", "closeRecord", 70,
+       80},
+  };
+  for (const auto& [open, middle, top, close, closeInReach, fullyOpen] : windows) {
+    open();
+    game.wait(12);
+    EXPECT_TRUE(game.shows(middle)) << middle;
+    EXPECT_FALSE(game.shows(top)) << top;
+    game.wait(closeInReach - 12);
+    EXPECT_FALSE(game.control(close)) << close;
+    game.wait(fullyOpen - closeInReach);
+    EXPECT_TRUE(game.shows(top)) << top;
+    game.tap(close);
+    game.wait(90);
+  }
+}
+
 TEST_F(Terminal, ARecordTurnsItsPagesAndOpensAgainWhileItShrinks) {
   Inventory::itemupdate(ItemId::KirRecord, Inventory::Change::Add);
   game.tapWhenShown("next");

@@ -52,6 +52,9 @@ TEST(Vyr1Tutorials, EachPlaceOffersItsOwnPage) {
     haveSeen(seen);
     game.standIn(scene, -5);
     EXPECT_EQ(pageOnOffer(), offered) << scene;
+    if (offered != nothing) {
+      EXPECT_FALSE(Tutorial::instance->alert_text->text.empty()) << scene;
+    }
   }
 }
 
@@ -101,7 +104,8 @@ TEST(Vyr1Tutorials, EveryPageCanBeShownAndFitsInBothLanguages) {
       game.wait(1);
       const Label& body = *Tutorial::instance->window->findChild("Text (1)")->get<Label>();
       EXPECT_FALSE(body.overflows()) << page;
-      EXPECT_EQ(body.text.empty(), page == TutorialPage::rewards && inEnglish()) << page;
+      EXPECT_FALSE(body.text.empty()) << page;
+      EXPECT_FALSE(TutorialPage::find(page)->title.get().empty()) << page;
     }
   }
 }

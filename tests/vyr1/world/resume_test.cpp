@@ -84,19 +84,28 @@ TEST(Vyr1Resume, InTheJumpResumesOnTheCliff) {
   EXPECT_TRUE(playerInView());
 }
 
-TEST(Vyr1Resume, OnTheGameOverScreenComesBackDead) {
+TEST(Vyr1Resume, OnTheGameOverScreenComesBackDeadAndCountsTheDeathOnce) {
   playAndQuit([](Vyr1Game& game) {
     game.standIn("main_a1", 20);
     HP::DM(999);
     game.wait(200);
     EXPECT_EQ(mainstatus::Deadcount, 1);
   });
+  playAndQuit([](Vyr1Game& game) {
+    game.loadScene(SaveData::GetString(keyOf(KEY::initScene)));
+    game.wait(200);
+    EXPECT_TRUE(game.control("CON"));
+  });
   Vyr1Game game;
   game.loadScene(SaveData::GetString(keyOf(KEY::initScene)));
   game.tapWhenShown("CON");
+  EXPECT_EQ(SaveData::GetInt(keyOf(KEY::initDeadCount)), 1);
   game.tapWhenShown("conok");
   EXPECT_EQ(HP::hp, 90);
   EXPECT_NEAR(game.x(), 20, 0.01f);
+  HP::DM(999);
+  game.wait(200);
+  EXPECT_EQ(mainstatus::Deadcount, 2) << "a death after the launch counts";
 }
 
 TEST(Vyr1Resume, WhileASideRoadFadesStaysInTheOldScene) {

@@ -116,6 +116,21 @@ TEST(Vyr1GameOver, ThreeContinuesAndThenGameEndEmptiesTheBag) {
   EXPECT_EQ(itemlist::of(ItemId::SpaceFood).Sstock, 10);
 }
 
+TEST(Vyr1GameOver, GameEndStoresFullVitalsWhereverTheDrainStands) {
+  Vyr1Game game;
+  // Deaths across a whole second of the drain's countdown, one of which leaves a drain due.
+  for (int frames = 0; frames < 60; ++frames) {
+    game.standIn("main_a8", 20);
+    game.wait(frames);
+    HP::DM(999);
+    game.tapWhenShown("GE");
+    game.tapWhenShown("endok");
+    ASSERT_TRUE(game.waitFor([] { return Scene::name() == baseScene; }, 10));
+    EXPECT_EQ(SaveData::GetInt(keyOf(KEY::initBattery)), 180) << frames;
+    EXPECT_EQ(SaveData::GetInt(keyOf(KEY::initHp)), 180) << frames;
+  }
+}
+
 TEST(Vyr1GameOver, ClosesTheMapAndRefusesToContinueOffline) {
   Vyr1Game game;
   game.resume();

@@ -16,6 +16,19 @@ Object& growingPanel(Object& backdrop, const std::string& name, float width) {
   return ui::image(backdrop, name, "ui/panel", {{}, {width, 0}})->object();
 }
 
+// What a growing panel holds, `size` on the screen: shown as far as the panel has grown, and held off taps by
+// `cover` until it is open, since the window's buttons act only then.
+Object& growingContents(Object& panel, Vec2 size, Ref<Object>& cover) {
+  panel.add<Clip>();
+  Object& contents = ui::node(panel, "Contents", {{}, size});
+  contents.localScale = {1 / panel.localScale.x, 1 / panel.localScale.y};
+  Object& shield =
+      ui::node(panel, "Opening", {{}, {size.x * contents.localScale.x, size.y * contents.localScale.y}});
+  shield.add<Control>();
+  cover = shield;
+  return contents;
+}
+
 void buildRecordWindow(Ref<tanmatu> terminal) {
   constexpr Vec2 size{900, 560};
   constexpr float scale = size.y / tanmatu::recordHeight;
@@ -23,18 +36,19 @@ void buildRecordWindow(Ref<tanmatu> terminal) {
   terminal->back = back;
   terminal->obj = growingPanel(back, "tanmatu", size.x / scale);
   terminal->obj->localScale = {scale, scale};
-  terminal->t1 = ui::label(back, {.at = {-14, 232},
-                                  .size = {700, 44},
-                                  .fontSize = 26,
-                                  .color = ui::mint,
-                                  .align = Align::Left,
-                                  .bold = true,
-                                  .name = "t1"});
-  terminal->t2 =
-      ui::label(back, {.at = {0, 6}, .size = {780, 340}, .fontSize = 24, .align = Align::Left, .name = "t2"});
+  Object& contents = growingContents(*terminal->obj, size, terminal->recordOpening);
+  terminal->t1 = ui::label(contents, {.at = {-14, 232},
+                                      .size = {700, 44},
+                                      .fontSize = 26,
+                                      .color = ui::mint,
+                                      .align = Align::Left,
+                                      .bold = true,
+                                      .name = "t1"});
+  terminal->t2 = ui::label(
+      contents, {.at = {0, 6}, .size = {780, 340}, .fontSize = 24, .align = Align::Left, .name = "t2"});
   terminal->t2->style.lineSpacing = 1.9f;
 
-  Object& buttons = ui::node(back, "btn", {{}, size});
+  Object& buttons = ui::node(contents, "btn", {{}, size});
   terminal->btn = buttons;
   ui::image(buttons, "Icon", "ui/hud_glyphs#device", {{-396, 232}, {32, 32}}, ui::teal);
   ui::solid(buttons, "Rule", {{0, 190}, {840, 1}}, ui::teal.withAlpha(0.5f));
@@ -55,7 +69,7 @@ void buildOwnTerminal(Ref<tanmatu> terminal) {
   Object& backdrop = terminal->selfobj3->object();
   backdrop.add<Control>();
   terminal->selfobj = growingPanel(backdrop, "Panel", size.x);
-  Object& contents = ui::node(backdrop, "Contents", {{}, size});
+  Object& contents = growingContents(*terminal->selfobj, size, terminal->selfOpening);
   terminal->selfobj2 = contents;
   terminal->selfwindow = backdrop.add<tanmatuSelf>();
   ui::heading(contents, tr("端末", "Terminal"), "ui/hud_glyphs#device");
