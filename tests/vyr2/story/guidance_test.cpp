@@ -58,6 +58,25 @@ TEST(Tutorials, APendingAlertIsNotRaisedTwiceAndSurvivesARereading) {
   EXPECT_TRUE(SaveData::GetBool("Tutorial3"));
 }
 
+TEST(Tutorials, TheirBannerGoesWithItsTutorialAndCallsTheOneAfterItTheNext) {
+  FieldGame game(AreaList::NormalArea1);
+  const auto banner = [] { return G::tutorial->alertAnimation->tint.a; };
+  SaveData::Remove("Tutorial6");
+  SaveData::Remove("Tutorial1");
+  game.waitSeconds(2);
+  ASSERT_GT(banner(), 0.5f);
+  EXPECT_EQ(G::tutorial->alertText->text, "チュートリアル");
+  game.tap("tutorialButton");
+  game.tap("CloseTutorial");
+  EXPECT_EQ(G::tutorial->alertTitleText->text, "移動");
+  EXPECT_EQ(G::tutorial->alertText->text, "次のチュートリアル");
+  game.waitSeconds(2);
+  game.tap("tutorialButton");
+  game.tap("CloseTutorial");
+  game.wait(2);
+  EXPECT_EQ(banner(), 0) << "none is due, and the one read is not announced any longer";
+}
+
 TEST(Tutorials, EveryPageHasItsPictureAndFitsInBothLanguages) {
   FieldGame game;
   ASSERT_EQ(TutorialDataBase::all().size(), 13u);
