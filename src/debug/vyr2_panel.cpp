@@ -13,6 +13,7 @@
 #include "vyr2/core/dialog_window.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/life_manager.h"
+#include "vyr2/core/main_sound_controller.h"
 #include "vyr2/core/next_area.h"
 #include "vyr2/core/save_data_manager.h"
 #include "vyr2/items/camp_placement.h"
@@ -140,6 +141,8 @@ void DebugPanel::SetSBCButton() {
 void DebugPanel::EncountBigOctopus() {
   EventFlag::Write(EventFlagList::BIG_OCTOPUS_COUNT, true);
   G::octpus->get<OctpusBigController>()->emerge();
+  // Her own coming brings her music only when she is met again; called here, she brings it at once.
+  MainSoundController::SetMusic(Music::BigOctopus, MusicFadeType::IN);
   CloseDebugWindow();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/form_controls.h"
 #include "vyr2/actors/buggy_controller.h"
+#include "vyr2/core/main_sound_controller.h"
 #include "vyr2/field_game.h"
 #include "vyr2/items/item_manager.h"
 #include "vyr2/story/event_manager.h"
@@ -150,8 +151,14 @@ TEST(Vyr2DebugPanel, PlacesACampSetsTheBuddyAndCallsTheOctopus) {
 
   game.enter(AreaList::NormalArea1);
   game.tap("OpenDebugWindow");
+  ASSERT_FALSE(EventManager::CheckFlag(EventFlagList::ENCOUNT_BIG_OCTOPUS));
+  // Her first meeting's script plays her music too, but only after its roar.
+  bool herMusic = false;
+  game.afterEachStep = [&] { herMusic |= Scene::find<MainSoundController>()->nowNo == Music::BigOctopus; };
   game.tap("EncountBigOctopus");
   EXPECT_TRUE(game.shows("タコ大[出現中]"));
+  EXPECT_TRUE(herMusic) << "the panel brings her music at once, at a first meeting too";
+  game.afterEachStep = {};
 }
 
 TEST(Vyr2DebugPanel, WipesTheGameAndJumpsToAnEnding) {

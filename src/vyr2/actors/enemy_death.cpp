@@ -35,6 +35,7 @@ constexpr KillGoal killGoals[] = {
 void countKill() {
   const int kills = ++GameManager::goal_killEnemyCount;
   SaveData::SetInt(GoalKey::killEnemyCount, kills);
+  SaveData::Save();
   for (const KillGoal& row : killGoals) {
     if (kills >= row.kills) return DeviceController::GoalClear(row.goal, true);
   }

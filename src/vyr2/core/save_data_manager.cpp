@@ -104,6 +104,9 @@ void copyAutoSlotForContinue() {
 
 bool inMainScene() { return static_cast<bool>(G::targetPlayer); }
 
+// The notice speaks of the game in play: the title or an ending loaded within its seconds does not show it.
+bool noticeBelongsHere() { return Scene::name() == "Main_VYR2" || Scene::name() == "SpaceShipScene"; }
+
 // A save made now would hold a dead player, half of a script or half of a move.
 bool unfitForSaving() {
   return G::life <= 0 || G::gameState == GameState::GameOver || G::gameState == GameState::Event ||
@@ -169,9 +172,14 @@ void SaveDataManager::update() {
       SaveGame(DataKind::Auto);
     }
   }
-  if (!std::exchange(autoSaveFlag, false)) return;
-  savingTime = 0;
-  if (autoSaveWritten) showNotice();
+  if (std::exchange(autoSaveFlag, false)) {
+    savingTime = 0;
+    if (autoSaveWritten) showNotice();
+  }
+  if (!noticeBelongsHere() && autoSaveEffect && autoSaveEffect->active()) {
+    cancelCalls();
+    HiddenAutoSaveEffect();
+  }
 }
 
 void SaveDataManager::showNotice() {

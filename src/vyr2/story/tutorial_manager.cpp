@@ -91,7 +91,9 @@ bool TutorialManager::choose(TutorialKind kind) {
 void TutorialManager::showAlert() {
   SoundTable::playOnce(*audioSource);
   alertPopupText->text = alertTitleText->text = setTutorialDataBase->alertTitle.get();
-  alertText->text = tr("チュートリアル", "Tutorial");
+  // Raised as one closes, it could be taken for the one just read.
+  alertText->text =
+      followsAnother_ ? tr("次のチュートリアル", "Next tutorial") : tr("チュートリアル", "Tutorial");
   // Restarts its clip.
   alertPopup->object().setActive(false);
   alertPopup->object().setActive(true);
@@ -102,6 +104,12 @@ void TutorialManager::showAlert() {
                    .fade(*alertAnimation, 0, alertPhaseSeconds);
 }
 
+// Its banner goes with the tutorial that it announced, rather than outlasting it.
+void TutorialManager::hideAlert() {
+  alertFade_.stop();
+  alertAnimation->tint.a = 0;
+}
+
 void TutorialManager::OpenButton() {
   if (G::gameState == GameState::Main && choose(tutorialKind)) Open();
 }
@@ -109,6 +117,7 @@ void TutorialManager::OpenButton() {
 void TutorialManager::Open() {
   setGameState = std::exchange(G::gameState, GameState::TutorialOpen);
   alertPopup->setTrigger("popdown");
+  hideAlert();
   isViewing = false;
   SEController::SetSE(Sound::Tap);
   showAndRemember();
@@ -142,7 +151,9 @@ void TutorialManager::Close() {
   if (setGameState == GameState::DeviceStartUp) {
     G::device->StartUpDevice_TutorialMode();
   } else if (setGameState != GameState::SpaceShip) {
+    followsAnother_ = true;
     CheckTutorial();
+    followsAnother_ = false;
   }
 }
 

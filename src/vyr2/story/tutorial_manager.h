@@ -61,12 +61,15 @@ class TutorialManager : public Component {
   bool choose(TutorialKind kind);
   void Open();
   void showAlert();
+  void hideAlert();
   void showAndRemember();
 
   TutorialKind alertKind = TutorialKind::None;
   GameState setGameState = GameState::Main;
   const TutorialDataBase* setTutorialDataBase = nullptr;
   Tween alertFade_;
+  // A tutorial has just been closed, so an alert now follows it.
+  bool followsAnother_ = false;
 };
 
 }  // namespace VYR2

@@ -113,7 +113,7 @@ TEST(EnemyDeath, DropsVanishAfterFiveMinutesButNotTheWatchers) {
   EXPECT_EQ(dropCount(), 12);
 }
 
-TEST(EnemyDeath, TheFifthKillClearsAGoal) {
+TEST(EnemyDeath, EachKillIsSavedAndTheFifthClearsAGoal) {
   Arena game;
   game.enterEmpty();
   for (int kills = 1; kills <= 5; ++kills) {
@@ -121,8 +121,9 @@ TEST(EnemyDeath, TheFifthKillClearsAGoal) {
     creature->DamageLife(9999);
     creature->DamageLife(9999);
     EXPECT_EQ(DeviceController::CheckGoalClear(ClearConditionList::KillEnemy5), kills == 5);
+    SaveData::ReloadSaveData();
+    EXPECT_EQ(SaveData::GetInt("KEY_KILLENEMYCOUNT_VYR2"), kills) << "each kill is on disk at once";
   }
-  EXPECT_EQ(SaveData::GetInt("KEY_KILLENEMYCOUNT_VYR2"), 5);
 }
 
 TEST(EnemyDeath, TheGuardsScriptWaitsForAWindowToClose) {

@@ -123,26 +123,6 @@ TEST(SaveSlots, AStrongerNewGameKeepsLevelsWeaponsAndMaterials) {
     EXPECT_EQ(std::ranges::count(G::items, row), 1) << enumName(row.itemList);
 }
 
-TEST(Autosave, WaitsUntilTheGameIsFitToBeSaved) {
-  FieldGame game;
-  float& clock = Scene::find<SaveDataManager>()->savingTime;
-  clock = Default::savingTime;
-  for (GameState state : {GameState::Event, GameState::GameOver, GameState::Ending, GameState::AreaChange}) {
-    G::gameState = state;
-    game.wait(5);
-  }
-  game.stage([] {});
-  game.wait(5);
-  EXPECT_FALSE(SaveDataManager::hasSnapshot(Slot::Auto));
-
-  game.enter(AreaList::NormalArea1);
-  EXPECT_TRUE(SaveDataManager::hasSnapshot(Slot::Auto));
-  EXPECT_LT(clock, 1);
-  EXPECT_TRUE(game.shows("オートセーブ"));
-  game.waitSeconds(3);
-  EXPECT_FALSE(game.shows("オートセーブ"));
-}
-
 void startStrongerNewGame(Vyr2Game& game) {
   SystemScript::gameVersion = SystemScript::GameVersion::VYR2;
   game.loadScene("title");
@@ -174,47 +154,6 @@ TEST(SaveSlots, AStrongerNewGameQuitBeforeItsFirstAutosaveCanBeStartedAgain) {
   EXPECT_FALSE(SaveDataManager::hasSnapshot(Slot::Continue)) << "spent once the new game is saved";
   EXPECT_EQ(SaveDataManager::snapshotIn(Slot::Auto)->knifeLevel, 4);
   EXPECT_FALSE(SaveDataManager::snapshotIn(Slot::Auto)->saveKey_FIND_ANIK);
-}
-
-// The clock runs in every scene, the title too.
-TEST(Autosave, LeavesItsSlotAloneWhenAGameHasJustBeenLoadedOrStarted) {
-  FieldGame game(AreaList::NormalArea1);
-  SaveDataManager::SaveGame(Slot::Data1);
-  SaveDataManager::SaveGame(Slot::Auto);
-  SaveDataManager::SaveGame(Slot::Continue);
-  const std::string autosaved = SaveData::GetString(SaveKey::autoSaveGameData);
-  float& clock = Scene::find<SaveDataManager>()->savingTime;
-  for (const Action& start :
-       {Action([] { SaveDataManager::LoadGame(Slot::Data1); }), Action(SaveDataManager::ResetData),
-        Action(SaveDataManager::LoadContinueSaveData)}) {
-    game.stage([] {});
-    clock = Default::savingTime;
-    game.stage(start);
-    game.enter(AreaList::BaseCamp);
-    game.wait(2);
-    EXPECT_TRUE(SaveData::GetString(SaveKey::autoSaveGameData) == autosaved) << "overwritten at once";
-  }
-}
-
-TEST(Autosave, SkipsTheBossFight) {
-  FieldGame game(AreaList::UnderGroundBossArea);
-  float& clock = Scene::find<SaveDataManager>()->savingTime;
-  clock = Default::savingTime;
-  game.wait(2);
-  EXPECT_FALSE(SaveDataManager::hasSnapshot(Slot::Auto));
-  EXPECT_LT(clock, 1);
-}
-
-TEST(Autosave, ThatFailsIsNotAnnouncedButRestartsTheClock) {
-  FieldGame game;
-  const std::filesystem::path file = game.dataFolder() / SaveData::FileName();
-  std::filesystem::remove(file);
-  std::filesystem::create_directories(file / "in the way");
-  float& clock = Scene::find<SaveDataManager>()->savingTime;
-  clock = Default::savingTime;
-  game.wait(2);
-  EXPECT_FALSE(game.shows("オートセーブ"));
-  EXPECT_LT(clock, 1);
 }
 
 TEST(LiveKeys, ThatCannotBeAreClampedOrDefaulted) {

@@ -29,6 +29,25 @@ TEST(Ship, HealsAndOffersWhatTheStoryHasOpenedBehindTheVisitorsBack) {
   EXPECT_TRUE(game.control("ShipBuddy"));
 }
 
+TEST(Ship, ItsButtonsComeAndGoWholeAtEitherEdge) {
+  FieldGame game(AreaList::BaseCamp, -6);
+  int framesSeen = 0;
+  game.afterEachStep = [&] {
+    for (const char* button : {"ShipUpgrade", "ShipProcessing", "ShipChest", "ShipWarp"}) {
+      const auto shown = game.control(button);
+      if (!shown) continue;
+      ++framesSeen;
+      EXPECT_EQ(shown->box.w, 192) << button << " is cut by the edge";
+    }
+  };
+  for (const float x : {0.f, 7.f, 2.f, 7.f}) {
+    game.walkTo(x);
+    game.waitSeconds(1);
+  }
+  game.afterEachStep = {};
+  EXPECT_GT(framesSeen, 0);
+}
+
 TEST(Ship, LeadsInsideFromFacilityToFacilityAndBackToTheSameSpot) {
   FieldGame game(AreaList::BaseCamp, 1.5f);
   SaveData::SetBool("Tutorial9", false);

@@ -1,5 +1,8 @@
 // The tutorials and the objective strip.
+#include <set>
+
 #include "common/system_script.h"
+#include "platform/render/text_layout.h"
 #include "platform/ui/label.h"
 #include "vyr2/field_game.h"
 #include "vyr2/items/item_manager.h"
@@ -58,6 +61,25 @@ TEST(Tutorials, APendingAlertIsNotRaisedTwiceAndSurvivesARereading) {
   EXPECT_TRUE(SaveData::GetBool("Tutorial3"));
 }
 
+TEST(Tutorials, TheirBannerGoesWithItsTutorialAndCallsTheOneAfterItTheNext) {
+  FieldGame game(AreaList::NormalArea1);
+  const auto banner = [] { return G::tutorial->alertAnimation->tint.a; };
+  SaveData::Remove("Tutorial6");
+  SaveData::Remove("Tutorial1");
+  game.waitSeconds(2);
+  ASSERT_GT(banner(), 0.5f);
+  EXPECT_EQ(G::tutorial->alertText->text, "チュートリアル");
+  game.tap("tutorialButton");
+  game.tap("CloseTutorial");
+  EXPECT_EQ(G::tutorial->alertTitleText->text, "移動");
+  EXPECT_EQ(G::tutorial->alertText->text, "次のチュートリアル");
+  game.waitSeconds(2);
+  game.tap("tutorialButton");
+  game.tap("CloseTutorial");
+  game.wait(2);
+  EXPECT_EQ(banner(), 0) << "none is due, and the one read is not announced any longer";
+}
+
 TEST(Tutorials, EveryPageHasItsPictureAndFitsInBothLanguages) {
   FieldGame game;
   ASSERT_EQ(TutorialDataBase::all().size(), 13u);
@@ -75,6 +97,48 @@ TEST(Tutorials, EveryPageHasItsPictureAndFitsInBothLanguages) {
       }
       EXPECT_FALSE(game.control("NextButton"));
       game.tap("CloseTutorial");
+    }
+  }
+}
+
+// What the texts set between these marks.
+std::vector<std::string> quotedIn(const std::string& text, std::string_view open, std::string_view close) {
+  std::vector<std::string> quoted;
+  for (size_t start = text.find(open); start != text.npos; start = text.find(open, start)) {
+    start += open.size();
+    const size_t end = text.find(close, start);
+    if (end == text.npos) break;
+    quoted.push_back(text.substr(start, end - start));
+    start = end + close.size();
+  }
+  return quoted;
+}
+
+// The words on every label, shown or not.
+void collectWords(const Object& object, std::set<std::string>& words) {
+  if (const Ref<Label> label = object.get<Label>()) words.insert(withoutTags(label->text));
+  for (const Object* child : object.children()) collectWords(*child, words);
+}
+
+TEST(Tutorials, NameTheControlsByTheWordsOnThem) {
+  FieldGame game;
+  for (const int language : {SystemScript::Japanese, SystemScript::English}) {
+    SystemScript::language = language;
+    game.loadScene("Main_VYR2");
+    game.wait(20);
+    // The goal list makes its buttons as it opens.
+    DeviceController::GoalClear(
+        language ? ClearConditionList::RideBuggy : ClearConditionList::VisitUnderGround, true);
+    game.tapWhenShown("GoalListOpen");
+    std::set<std::string> words;
+    for (const Object* root : Scene::roots()) collectWords(*root, words);
+    for (const TutorialDataBase& tutorial : TutorialDataBase::all()) {
+      for (const TutorialData& page : tutorial.dataList) {
+        const std::string& text = page.description.get();
+        for (const std::string& name :
+             language == SystemScript::English ? quotedIn(text, "\"", "\"") : quotedIn(text, "「", "」"))
+          EXPECT_TRUE(words.contains(name)) << page.title.get() << " names " << name;
+      }
     }
   }
 }

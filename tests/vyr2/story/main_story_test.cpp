@@ -50,6 +50,29 @@ TEST(Story, ASurveyThatEndsInsideTheCampIsAReturnAsWell) {
   EXPECT_EQ(game.flagsOn(), searching + Flags{});
 }
 
+TEST(Story, TheGaugesAndButtonsStayAwayBetweenTheLinesOfAScene) {
+  StoryGame game(surveyed);
+  const auto shown = [] {
+    float alpha = 0;
+    for (const char* group : {"Hud", "WeaponCanvas", "minimap_bgLine"})
+      alpha = std::max(alpha, Scene::find(group)->tint.a);
+    return alpha;
+  };
+  bool spoken = false;
+  float shownInScene = 0;
+  game.afterEachStep = [&] {
+    spoken |= game.interpreter().speaking();
+    if (spoken && GameManager::gameState == GameState::Event) shownInScene = std::max(shownInScene, shown());
+  };
+  game.enter(BaseCamp, -10);
+  ASSERT_TRUE(game.playOut());
+  game.afterEachStep = {};
+  EXPECT_TRUE(spoken);
+  EXPECT_EQ(shownInScene, 0);
+  game.waitSeconds(0.5f);
+  EXPECT_EQ(shown(), 1) << "back with play";
+}
+
 TEST(Story, ASceneThatIsDueOnArrivalWaitsForAnOpenTutorial) {
   StoryGame game(surveyed);
   SaveData::SetBool("Tutorial1", false);

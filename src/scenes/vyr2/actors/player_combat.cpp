@@ -4,6 +4,7 @@
 #include "scenes/kit/stagecraft.h"
 #include "scenes/kit/ui.h"
 #include "scenes/vyr2/actors/shots.h"
+#include "scenes/vyr2/core/hud.h"
 #include "scenes/vyr2/core/main_scene.h"
 #include "vyr2/actors/player_attack_range.h"
 #include "vyr2/actors/player_controller.h"
@@ -67,7 +68,9 @@ WeaponStatus addWeaponButton(Object& tab, WeaponList weapon, Vec2 at) {
 
 Ref<WeaponManager> buildWeaponTab() {
   // The tab opens toward its own +x. Its rail is mirrored, so that it comes out of the right edge.
-  Object& rail = ui::node(ui::canvas("WeaponCanvas", ui::depth::hud), "Rail", {.at = {569, 150}});
+  Object& canvas = ui::canvas("WeaponCanvas", ui::depth::hud);
+  hideWhileAScenePlays(canvas);
+  Object& rail = ui::node(canvas, "Rail", {.at = {569, 150}});
   Object& tab = ui::node(rail, "WeaponTab");
   rail.turned = tab.turned = true;
   const Ref<WeaponManager> manager = tab.add<WeaponManager>();

@@ -1,5 +1,6 @@
 #include "scenes/vyr2/core/hud.h"
 
+#include "platform/core/clock.h"
 #include "scenes/kit/stagecraft.h"
 #include "scenes/vyr2/core/confirm_dialog.h"
 #include "scenes/vyr2/core/game_over_panel.h"
@@ -54,9 +55,26 @@ void markActors(const MainScene& scene) {
 
 }  // namespace
 
+// A scene is told with the band of its lines over the top of the screen; between two lines the gauges and
+// buttons would come back for a moment.
+void hideWhileAScenePlays(Object& group) {
+  class Hider : public Component {
+    void update() override {
+      constexpr float fadeSeconds = 0.2f;
+      const bool scenePlays =
+          GameManager::gameState == GameState::Event || GameManager::gameState == GameState::Ending;
+      const float step = Time::delta / fadeSeconds;
+      float& alpha = object().tint.a;
+      alpha = scenePlays ? std::max(alpha - step, 0.f) : std::min(alpha + step, 1.f);
+    }
+  };
+  group.add<Hider>();
+}
+
 Hud buildHud() {
   Hud hud;
   hud.canvas = ui::canvas("Hud", ui::depth::hud);
+  hideWhileAScenePlays(*hud.canvas);
   Object& manager = Scene::create("GameManager");
   hud.game = manager.add<GameManager>();
   hud.survival = manager.add<Survival>();

@@ -27,6 +27,8 @@ struct Hud {
   Ref<GameOverManager> gameOver;
 };
 
+// Fades the group out while a scripted scene plays, and in again after it.
+void hideWhileAScenePlays(Object& group);
 // Needs nothing of the field, so it comes first.
 Hud buildHud();
 // Ties it to the field, once the areas, the player, the buggy and the octopus stand.

@@ -1,6 +1,7 @@
 #include "scenes/kit/map_widgets.h"
 #include "scenes/kit/stagecraft.h"
 #include "scenes/kit/ui.h"
+#include "scenes/vyr2/core/hud.h"
 #include "scenes/vyr2/core/map_view.h"
 #include "scenes/vyr2/core/world.h"
 #include "vyr2/core/area_controller.h"
@@ -13,7 +14,9 @@ using MapWidgets::stripY;
 
 // Gives the static that a sandstorm lays over it.
 Object& addMinimap(MapManager& map) {
-  Object& noise = ui::node(MapWidgets::buildMinimap(map.mapCamera), "MapNoise");
+  Object& minimap = MapWidgets::buildMinimap(map.mapCamera);
+  hideWhileAScenePlays(minimap);
+  Object& noise = ui::node(minimap, "MapNoise");
   ui::image(noise, "Static", "effects/map_noise_1", {.size = MapWidgets::minimapPicture})->stretch = true;
   noise.add<Animator>("vyr2/map_noise");
   noise.setActive(false);

@@ -1,0 +1,90 @@
+#include "vyr2/core/save_data_manager.h"
+
+#include <filesystem>
+
+#include "common/save_data.h"
+#include "vyr2/field_game.h"
+
+namespace VYR2 {
+namespace {
+
+using Slot = SaveDataManager::DataKind;
+
+TEST(Autosave, WaitsUntilTheGameIsFitToBeSaved) {
+  FieldGame game;
+  float& clock = Scene::find<SaveDataManager>()->savingTime;
+  clock = Default::savingTime;
+  for (GameState state : {GameState::Event, GameState::GameOver, GameState::Ending, GameState::AreaChange}) {
+    G::gameState = state;
+    game.wait(5);
+  }
+  game.stage([] {});
+  game.wait(5);
+  EXPECT_FALSE(SaveDataManager::hasSnapshot(Slot::Auto));
+
+  game.enter(AreaList::NormalArea1);
+  EXPECT_TRUE(SaveDataManager::hasSnapshot(Slot::Auto));
+  EXPECT_LT(clock, 1);
+  EXPECT_TRUE(game.shows("オートセーブ"));
+  game.waitSeconds(3);
+  EXPECT_FALSE(game.shows("オートセーブ"));
+}
+
+// The clock runs in every scene, the title too.
+TEST(Autosave, LeavesItsSlotAloneWhenAGameHasJustBeenLoadedOrStarted) {
+  FieldGame game(AreaList::NormalArea1);
+  SaveDataManager::SaveGame(Slot::Data1);
+  SaveDataManager::SaveGame(Slot::Auto);
+  SaveDataManager::SaveGame(Slot::Continue);
+  const std::string autosaved = SaveData::GetString(SaveKey::autoSaveGameData);
+  float& clock = Scene::find<SaveDataManager>()->savingTime;
+  for (const Action& start :
+       {Action([] { SaveDataManager::LoadGame(Slot::Data1); }), Action(SaveDataManager::ResetData),
+        Action(SaveDataManager::LoadContinueSaveData)}) {
+    game.stage([] {});
+    clock = Default::savingTime;
+    game.stage(start);
+    game.enter(AreaList::BaseCamp);
+    game.wait(2);
+    EXPECT_TRUE(SaveData::GetString(SaveKey::autoSaveGameData) == autosaved) << "overwritten at once";
+  }
+}
+
+TEST(Autosave, SkipsTheBossFight) {
+  FieldGame game(AreaList::UnderGroundBossArea);
+  float& clock = Scene::find<SaveDataManager>()->savingTime;
+  clock = Default::savingTime;
+  game.wait(2);
+  EXPECT_FALSE(SaveDataManager::hasSnapshot(Slot::Auto));
+  EXPECT_LT(clock, 1);
+}
+
+TEST(Autosave, ThatFailsIsNotAnnouncedButRestartsTheClock) {
+  FieldGame game;
+  const std::filesystem::path file = game.dataFolder() / SaveData::FileName();
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file / "in the way");
+  float& clock = Scene::find<SaveDataManager>()->savingTime;
+  clock = Default::savingTime;
+  game.wait(2);
+  EXPECT_FALSE(game.shows("オートセーブ"));
+  EXPECT_LT(clock, 1);
+}
+
+// Game End autosaves, and the title loads within the notice's seconds.
+TEST(Autosave, IsNotAnnouncedOnTheTitle) {
+  FieldGame game;
+  game.openMenu("Settings");
+  game.tap("GameEndButtonPush");
+  game.tap("YesButtonPush");
+  game.until("title");
+  EXPECT_TRUE(SaveDataManager::hasSnapshot(Slot::Auto));
+  EXPECT_FALSE(game.shows("オートセーブ"));
+  bool shown = false;
+  game.afterEachStep = [&] { shown |= Scene::find<SaveDataManager>()->autoSaveEffect->active(); };
+  game.waitSeconds(3);
+  EXPECT_FALSE(shown);
+}
+
+}  // namespace
+}  // namespace VYR2
