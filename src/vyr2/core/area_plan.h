@@ -55,6 +55,8 @@ struct AreaPlan {
   // Cells whose middles the story takes.
   std::vector<int> storyCells;
   bool buggyReset = true;
+  // Whether one who went ahead left a sign at each dead end, pointing to the way on: its second exit.
+  bool signposts = false;
 
   static constexpr float slopeRise = 1;
 

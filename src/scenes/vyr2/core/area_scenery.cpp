@@ -8,6 +8,7 @@ namespace {
 constexpr float tileWidth = 20;
 constexpr float layerBottom = -5;
 constexpr float landmarkReach = 5.5f, storyReach = 6, trailReach = 2.5f, magmaReach = 4, shipReach = 6;
+constexpr float signpostInset = 8;
 
 // A ramp between two levels of floor.
 void addSlopingGround(const BuiltArea& area, const Region& region) {
@@ -35,11 +36,23 @@ bool keptBare(const AreaPlan& plan, float x) {
          });
 }
 
+// A sign by a dead end, pointing back the way to the exit on, and down if that exit leads down.
+void addSignpost(const BuiltArea& area, const Region& region, float x) {
+  const AreaPlan& plan = area.plan;
+  const ExitPlan& wayOn = plan.exits[1];
+  const float target = wayOn.side == Exit::Front ? plan.xOfCell(wayOn.cell) : plan.arrivalX(wayOn);
+  const char* picture = wayOn.side == Exit::Front ? "vyr2/story/anik_sign_down" : "vyr2/story/anik_sign";
+  Object& sign = area.add("Signpost", plan.soil(x));
+  sign.add<Sprite>(region.paint(picture), Sorting::props)->mirrored = target > x;
+}
+
 void addCliffUnlessExit(const BuiltArea& area, const Region& region, Exit side) {
   const AreaPlan& plan = area.plan;
   if (std::ranges::count(plan.exits, side, &ExitPlan::side) > 0) return;
-  Object& cliff = area.add("Cliff", plan.soil(side == Exit::Left ? plan.left() : plan.right()));
+  const float end = side == Exit::Left ? plan.left() : plan.right();
+  Object& cliff = area.add("Cliff", plan.soil(end));
   cliff.add<Sprite>(region.paint("props/cliff_end"), Sorting::decals)->mirrored = side == Exit::Left;
+  if (plan.signposts) addSignpost(area, region, end + (side == Exit::Left ? signpostInset : -signpostInset));
 }
 
 // Motes wrap round their object, so it has to stay in the middle of the view.
