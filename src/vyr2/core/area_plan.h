@@ -55,8 +55,8 @@ struct AreaPlan {
   // Cells whose middles the story takes.
   std::vector<int> storyCells;
   bool buggyReset = true;
-  // Whether one who went ahead left a sign at each dead end, pointing to the way on: its second exit.
-  bool signposts = false;
+  // The way on that one who went ahead marked, with a sign inside the way home and one at each dead end.
+  std::optional<AreaList> signpost;
 
   static constexpr float slopeRise = 1;
 

@@ -36,23 +36,33 @@ bool keptBare(const AreaPlan& plan, float x) {
          });
 }
 
-// A sign by a dead end, pointing back the way to the exit on, and down if that exit leads down.
+// A sign at x, pointing the way to the exit on, and down if that exit leads down.
 void addSignpost(const BuiltArea& area, const Region& region, float x) {
   const AreaPlan& plan = area.plan;
-  const ExitPlan& wayOn = plan.exits[1];
-  const float target = wayOn.side == Exit::Front ? plan.xOfCell(wayOn.cell) : plan.arrivalX(wayOn);
+  const ExitPlan& wayOn = *plan.exitTo(*plan.signpost);
+  const float target = isSide(wayOn.side) ? plan.arrivalX(wayOn) : plan.xOfCell(wayOn.cell);
   const char* picture = wayOn.side == Exit::Front ? "vyr2/story/anik_sign_down" : "vyr2/story/anik_sign";
   Object& sign = area.add("Signpost", plan.soil(x));
   sign.add<Sprite>(region.paint(picture), Sorting::props)->mirrored = target > x;
 }
 
+// One just inside the way home, and one before each dead end.
+void addSignposts(const BuiltArea& area, const Region& region) {
+  const AreaPlan& plan = area.plan;
+  const float home = plan.arrivalX(plan.exits.front());
+  addSignpost(area, region, home + (home < plan.centre() ? signpostInset : -signpostInset) / 2);
+  for (Exit side : {Exit::Left, Exit::Right}) {
+    if (std::ranges::count(plan.exits, side, &ExitPlan::side) > 0) continue;
+    addSignpost(area, region,
+                side == Exit::Left ? plan.left() + signpostInset : plan.right() - signpostInset);
+  }
+}
+
 void addCliffUnlessExit(const BuiltArea& area, const Region& region, Exit side) {
   const AreaPlan& plan = area.plan;
   if (std::ranges::count(plan.exits, side, &ExitPlan::side) > 0) return;
-  const float end = side == Exit::Left ? plan.left() : plan.right();
-  Object& cliff = area.add("Cliff", plan.soil(end));
+  Object& cliff = area.add("Cliff", plan.soil(side == Exit::Left ? plan.left() : plan.right()));
   cliff.add<Sprite>(region.paint("props/cliff_end"), Sorting::decals)->mirrored = side == Exit::Left;
-  if (plan.signposts) addSignpost(area, region, end + (side == Exit::Left ? signpostInset : -signpostInset));
 }
 
 // Motes wrap round their object, so it has to stay in the middle of the view.
@@ -78,6 +88,7 @@ void dressArea(BuiltArea& area) {
   Scenery::addProps(scenery, region, seed, plan.left(), plan.right(),
                     [&](float x) { return keptBare(plan, x) ? std::nullopt : std::optional(plan.soil(x)); });
   for (Exit side : {Exit::Left, Exit::Right}) addCliffUnlessExit(area, region, side);
+  if (plan.signpost) addSignposts(area, region);
   Scenery::addMotes(*area.root, region).add<FollowCamera>();
 }
 
