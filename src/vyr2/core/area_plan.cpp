@@ -97,7 +97,7 @@ float freeMiddleCell(const AreaPlan& plan) {
 AreaPlan readPlan(const Content& node) {
   node.allowKeys({"row", "cells", "shade", "climate", "weather", "music", "landmark", "landmarkCell", "exits",
                   "creatures", "veins", "items", "pools", "storyCells", "magma", "slope", "buggyReset",
-                  "origin"});
+                  "signpost", "origin"});
   AreaPlan plan;
   plan.area = node.key().as<AreaList>();
   readExtent(node, plan);
@@ -109,6 +109,9 @@ AreaPlan readPlan(const Content& node) {
   plan.landmark = node["landmark"].as<std::string>();
   plan.landmarkX = plan.xOfCell(node.get("landmarkCell", freeMiddleCell(plan)));
   plan.buggyReset = node.get("buggyReset", true);
+  if (node.has("signpost")) plan.signpost = node["signpost"].as<AreaList>();
+  if (plan.signpost && !plan.exitTo(*plan.signpost))
+    node["signpost"].fail("a sign points to an exit of its area");
   return plan;
 }
 

@@ -55,6 +55,8 @@ struct AreaPlan {
   // Cells whose middles the story takes.
   std::vector<int> storyCells;
   bool buggyReset = true;
+  // The way on that one who went ahead marked, with a sign inside the way home and one at each dead end.
+  std::optional<AreaList> signpost;
 
   static constexpr float slopeRise = 1;
 

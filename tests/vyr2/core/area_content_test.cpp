@@ -50,6 +50,21 @@ TEST(AreaContent, FirstExitsLeadHomeFromEverywhere) {
   }
 }
 
+// Each sign stands inside the way home, so the next area on the road must be entered by its own way home.
+TEST(AreaContent, AniksSignsLeadFromBesideTheBaseToWhereHeLies) {
+  std::vector<AreaList> road{AreaList::NormalArea11};
+  while (planOf(road.back()).signpost && road.size() <= areaPlans().size()) {
+    const AreaList next = *planOf(road.back()).signpost;
+    EXPECT_EQ(planOf(next).exits.front().to, road.back()) << enumName(next);
+    road.push_back(next);
+  }
+  EXPECT_EQ(road.back(), AreaList::PoisonAArea8);
+  EXPECT_FALSE(planOf(road.back()).storyCells.empty());
+  const auto signposted =
+      std::ranges::count_if(areaPlans(), [](const AreaPlan& plan) { return plan.signpost.has_value(); });
+  EXPECT_EQ(size_t(signposted), road.size() - 1) << "a sign off the road";
+}
+
 TEST(AreaContent, TagsAreUniqueAndNothingCrowdsAnArrivalOrTheMagma) {
   std::set<std::string> tags;
   for (const AreaPlan& plan : areaPlans()) {

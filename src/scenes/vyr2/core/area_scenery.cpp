@@ -8,6 +8,7 @@ namespace {
 constexpr float tileWidth = 20;
 constexpr float layerBottom = -5;
 constexpr float landmarkReach = 5.5f, storyReach = 6, trailReach = 2.5f, magmaReach = 4, shipReach = 6;
+constexpr float signpostInset = 8;
 
 // A ramp between two levels of floor.
 void addSlopingGround(const BuiltArea& area, const Region& region) {
@@ -33,6 +34,28 @@ bool keptBare(const AreaPlan& plan, float x) {
          std::ranges::any_of(plan.exits, [&](const ExitPlan& exit) {
            return exit.side == Exit::Back && within(trailReach, plan.xOfCell(exit.cell));
          });
+}
+
+// A sign at x, pointing the way to the exit on, and down if that exit leads down.
+void addSignpost(const BuiltArea& area, const Region& region, float x) {
+  const AreaPlan& plan = area.plan;
+  const ExitPlan& wayOn = *plan.exitTo(*plan.signpost);
+  const float target = isSide(wayOn.side) ? plan.arrivalX(wayOn) : plan.xOfCell(wayOn.cell);
+  const char* picture = wayOn.side == Exit::Front ? "vyr2/story/anik_sign_down" : "vyr2/story/anik_sign";
+  Object& sign = area.add("Signpost", plan.soil(x));
+  sign.add<Sprite>(region.paint(picture), Sorting::props)->mirrored = target > x;
+}
+
+// One just inside the way home, and one before each dead end.
+void addSignposts(const BuiltArea& area, const Region& region) {
+  const AreaPlan& plan = area.plan;
+  const float home = plan.arrivalX(plan.exits.front());
+  addSignpost(area, region, home + (home < plan.centre() ? signpostInset : -signpostInset) / 2);
+  for (Exit side : {Exit::Left, Exit::Right}) {
+    if (std::ranges::count(plan.exits, side, &ExitPlan::side) > 0) continue;
+    addSignpost(area, region,
+                side == Exit::Left ? plan.left() + signpostInset : plan.right() - signpostInset);
+  }
 }
 
 void addCliffUnlessExit(const BuiltArea& area, const Region& region, Exit side) {
@@ -65,6 +88,7 @@ void dressArea(BuiltArea& area) {
   Scenery::addProps(scenery, region, seed, plan.left(), plan.right(),
                     [&](float x) { return keptBare(plan, x) ? std::nullopt : std::optional(plan.soil(x)); });
   for (Exit side : {Exit::Left, Exit::Right}) addCliffUnlessExit(area, region, side);
+  if (plan.signpost) addSignposts(area, region);
   Scenery::addMotes(*area.root, region).add<FollowCamera>();
 }
 

@@ -49,7 +49,7 @@ void addArrow(Object& trigger, Exit side) {
   const Ref<Shape> touchArea = arrow.add<Shape>(arrowTouchArea);
   touchArea->tappable = true;
   touchArea->contacts = false;
-  Object& picture = addSprite(arrow, "Picture", "ui/exit_arrow", {}, look.order)->object();
+  Object& picture = addSprite(arrow, "Picture", "vyr2/field/exit_arrow", {}, look.order)->object();
   picture.localRotation = look.rotation;
   const Ref<SpriteAnimation> bob = picture.add<SpriteAnimation>();
   bob->animationType = look.bob;
