@@ -8,6 +8,8 @@
 
 namespace {
 
+Press lastPress;
+
 Hit hitOn(Object& object) { return {object, object.name, object.tag}; }
 
 Hit hitOn(const Control& control) {
@@ -15,14 +17,20 @@ Hit hitOn(const Control& control) {
   return {control.object(), control.object().name, "ui"};
 }
 
+// The nearest shape that the camera shows there.
+Ref<Shape> shapeAt(Vec2 screen, const Camera* camera) {
+  if (!camera) camera = Camera::main().get();
+  if (!camera || !camera->screenRect().contains(screen)) return nullptr;
+  const auto shapes = Contacts::shapesAt(camera->screenToWorld(screen));
+  return shapes.empty() ? nullptr : shapes.front();
+}
+
 }  // namespace
 
 Hit PointTest::at(Vec2 screen, const Camera* camera) {
   if (const Control* control = controlAt(screen)) return hitOn(*control);
-  if (!camera) camera = Camera::main().get();
-  if (!camera || !camera->screenRect().contains(screen)) return {};
-  const auto shapes = Contacts::shapesAt(camera->screenToWorld(screen));
-  return shapes.empty() ? Hit{} : hitOn(shapes.front()->object());
+  const Ref<Shape> shape = shapeAt(screen, camera);
+  return shape ? hitOn(shape->object()) : Hit{};
 }
 
 Hit PointTest::underPointer(const Camera* camera) { return at(Input::position(), camera); }
@@ -31,4 +39,22 @@ Hit PointTest::popupAt(Vec2 screen) {
   const Control* control =
       controlAt(screen, [](const Control& c) { return static_cast<bool>(c.object().getInParents<Popup>()); });
   return control ? hitOn(*control) : Hit{};
+}
+
+const Press& PointTest::pressStart() { return lastPress; }
+
+bool PointTest::heldByControl() { return lastPress.onControl || underPointer().tag == "ui"; }
+
+void PointTest::notePress() {
+  const Vec2 screen = Input::position();
+  const Control* control = controlAt(screen);
+  const Ref<Shape> shape = control ? nullptr : shapeAt(screen, nullptr);
+  const Camera* camera = Camera::main().get();
+  lastPress = {.hit = control ? hitOn(*control)
+                      : shape ? hitOn(shape->object())
+                              : Hit{},
+               .world = camera ? camera->screenToWorld(screen) : Vec2{},
+               .onControl = control != nullptr,
+               .onTapPoint = shape && shape->tappable,
+               .serial = lastPress.serial + 1};
 }

@@ -11,6 +11,16 @@ struct Hit {
   explicit operator bool() const { return static_cast<bool>(object); }
 };
 
+// The press that lasts belongs to what it began on until it is released, though that vanish or the camera
+// move it from under the finger.
+struct Press {
+  Hit hit;     // what lay under it then
+  Vec2 world;  // the field's point under it then, as the main camera showed it
+  bool onControl = false;
+  bool onTapPoint = false;  // a shape in the field that is meant to be tapped
+  uint64_t serial = 0;      // counts the presses
+};
+
 namespace PointTest {
 
 // What lies under a screen point: the topmost control, with the tag "ui" (a popup's controls answer as
@@ -19,5 +29,12 @@ Hit at(Vec2 screen, const Camera* camera = nullptr);
 Hit underPointer(const Camera* camera = nullptr);
 // The popup that is topmost at a screen point; no other control answers.
 Hit popupAt(Vec2 screen);
+
+// The last press, which lasts while `Input::held()`.
+const Press& pressStart();
+// Whether the finger is a control's: one lies under it, or the press began on one.
+bool heldByControl();
+// Takes the press of this step, before any component hears of it.
+void notePress();
 
 }  // namespace PointTest

@@ -1,5 +1,6 @@
 #include "platform/input/input.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/point_test.h"
 #include "platform/ui/scroll_view.h"
 
 namespace {
@@ -49,7 +50,10 @@ void turnWheel() {
 
 void UiEvents::step() {
   if (Input::wheel() != 0) turnWheel();
-  if (Input::pressed()) press(controlAt(Input::position()));
+  if (Input::pressed()) {
+    PointTest::notePress();
+    press(controlAt(Input::position()));
+  }
   if (pressed && !pressed->running()) pressed = nullptr;
   if (!pressed) return;
   if (!Input::held()) return release();

@@ -28,20 +28,25 @@ void Mover::face(Facing facing) {
   object().setTurnedInWorld(facing == Facing::Left);
 }
 
+// A press belongs to what it began on: one that began on a control never walks, though the control vanish
+// under the finger, and one that began on an arrow or a pick-up heads for the point it touched, though the
+// camera moves that from under the finger.
 bool Mover::followTouch(bool mayOpenTutorial) {
   if (!Input::held()) return true;
   if (btnScript::isPressing) return false;
   const Hit hit = PointTest::underPointer();
-  if (hit.tag == "ui") {
+  const Press& press = PointTest::pressStart();
+  if (PointTest::heldByControl()) {
     if (hit.name == "btn_tutorial" && mayOpenTutorial) openOfferedTutorial();
     return false;
   }
-  if (hit.tag == "road" && hit.object->get<markArrow>()->checkRange(object())) {
-    hit.object->get<markArrow>()->take();
+  const Hit& aimed = press.onTapPoint && press.hit ? press.hit : hit;
+  if (aimed.tag == "road" && aimed.object->get<markArrow>()->checkRange(object())) {
+    aimed.object->get<markArrow>()->take();
     return false;
   }
-  if (hit.tag == "road2") hit.object->get<markArrowLR>()->P();
-  tappos = Camera::main()->screenToWorld(Input::position());
+  if (aimed.tag == "road2") aimed.object->get<markArrowLR>()->P();
+  tappos = finger_.target();
   return true;
 }
 

@@ -3,12 +3,15 @@
 #include <optional>
 
 #include "platform/scene/scene.h"
+#include "platform/ui/finger_aim.h"
 #include "vyr1/world/areas.h"
 
 class Animator;
 class Slider;
 
 namespace VYR1 {
+
+class item;
 
 // What the player on foot and the buggy have in common: both head for the touched point, a step a frame.
 class Mover : public Component {
@@ -54,6 +57,7 @@ class Mover : public Component {
 
  private:
   int footcun = 0;
+  FingerAim<item> finger_;
 };
 
 }  // namespace VYR1

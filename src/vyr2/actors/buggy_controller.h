@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/object.h"
+#include "platform/ui/finger_aim.h"
 #include "vyr2/core/save_status.h"
 
 class Animator;
@@ -10,6 +11,7 @@ class Slider;
 
 namespace VYR2 {
 
+class Item;
 class StopPoint;
 
 struct BuggyAndMaguma {
@@ -91,6 +93,8 @@ class BuggyController : public Component {
   void showGauges();
   void soundEngine();
   void pushOutOf(const BuggyAndMaguma& field);
+
+  FingerAim<Item> finger_;
 };
 
 }  // namespace VYR2

@@ -5,7 +5,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/clock.h"
 #include "platform/input/input.h"
-#include "platform/render/camera.h"
 #include "platform/ui/label.h"
 #include "platform/ui/point_test.h"
 #include "platform/ui/slider.h"
@@ -15,6 +14,7 @@
 #include "vyr2/core/game_over_manager.h"
 #include "vyr2/core/menu_manager.h"
 #include "vyr2/core/vyr2_debug.h"
+#include "vyr2/items/item.h"
 #include "vyr2/items/item_effects.h"
 #include "vyr2/items/simple_base_camp_controller.h"
 
@@ -74,8 +74,8 @@ void BuggyController::ride() {
 
 void BuggyController::drive() {
   if (Input::held()) {
-    if (PointTest::underPointer().tag == "ui") return;
-    tapPosition = Camera::main()->screenToWorld(Input::position());
+    if (PointTest::heldByControl()) return;
+    tapPosition = finger_.target();
   }
   if (tapPosition.x == buggyPosition.x) return idle();
   audioSource->setVolume(SystemScript::seVolume / SystemScript::maxVolume);

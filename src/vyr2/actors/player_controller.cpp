@@ -2,7 +2,6 @@
 
 #include "platform/input/input.h"
 #include "platform/motion/animator.h"
-#include "platform/render/camera.h"
 #include "platform/ui/point_test.h"
 #include "platform/ui/slider.h"
 #include "vyr2/actors/attack_effect.h"
@@ -12,6 +11,7 @@
 #include "vyr2/core/life_manager.h"
 #include "vyr2/core/start_order.h"
 #include "vyr2/core/stop_point.h"
+#include "vyr2/items/item.h"
 #include "vyr2/story/event_manager.h"
 #include "vyr2/story/event_point.h"
 
@@ -81,8 +81,8 @@ void PlayerController::update() {
 
 void PlayerController::walk() {
   if (Input::held()) {
-    if (PointTest::underPointer().tag == "ui") return;
-    tapPosition = Camera::main()->screenToWorld(Input::position());
+    if (PointTest::heldByControl()) return;
+    tapPosition = finger_.target();
   }
   const float toGo = tapPosition.x - playerPosition.x;
   if (toGo == 0) return halt();

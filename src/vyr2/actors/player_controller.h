@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/scene.h"
+#include "platform/ui/finger_aim.h"
 #include "vyr2/core/save_status.h"
 
 class Animator;
@@ -10,6 +11,7 @@ namespace VYR2 {
 
 class EventPoint;
 class GameOverManager;
+class Item;
 class PlayerAttackRange;
 class StopPoint;
 class WeaponManager;
@@ -88,6 +90,8 @@ class PlayerController : public Component {
   void checkDeath();
   void stopAt(const StopPoint& barrier);
   void EndDamageAnimation() { SetAnimation("damage", false); }
+
+  FingerAim<Item> finger_;
 };
 
 // On a child of the player: hands him the contacts of its shape.

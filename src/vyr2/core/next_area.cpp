@@ -87,7 +87,9 @@ void NextArea::onContactExit(Object& other) {
 
 void NextArea::update() {
   if (!Input::held() || !(nextAreaFlag || nextAreaFlag_side)) return;
-  const Exit tapped = exitWith(arrowTag, PointTest::underPointer().tag);
+  // An arrow pressed from afar stays pressed while he walks up to it, though the camera moves it away.
+  const Press& press = PointTest::pressStart();
+  const Exit tapped = exitWith(arrowTag, (press.onTapPoint ? press.hit : PointTest::underPointer()).tag);
   if (tapped != Exit::None && (isSide(tapped) ? nextAreaFlag_side : nextAreaFlag)) MoveScene(tapped);
 }
 

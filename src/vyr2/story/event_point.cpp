@@ -75,17 +75,12 @@ void EventPoint::onContactExit(Object& other) {
 }
 
 // A finger held for walking would meet the point as he came along, and start a talk nobody asked for: so
-// only a press that began on the point counts. Held there from afar, it plays once he arrives.
+// only a press that began on the point counts. Held there from afar, it plays once he arrives, though the
+// camera has moved the point from under the finger by then.
 void EventPoint::update() {
-  if (mode != Mode::Tap) return;
-  if (Input::pressed()) pressedHere_ = underPointer();
-  if (!Input::held()) pressedHere_ = false;
-  if (pressedHere_ && contactFlag && underPointer()) PlayEvent();
-}
-
-bool EventPoint::underPointer() const {
-  const Hit hit = PointTest::underPointer();
-  return hit && hit.tag == tapTag && hit.name == object().name;
+  if (mode != Mode::Tap || !Input::held() || !contactFlag) return;
+  const Hit& began = PointTest::pressStart().hit;
+  if (began && began.tag == tapTag && began.name == object().name) PlayEvent();
 }
 
 bool EventPoint::due() const { return hold() && EventManager::CanStart(setEventDataList); }

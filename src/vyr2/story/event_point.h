@@ -45,9 +45,6 @@ class EventPoint : public Component, public EventConditions {
 
  private:
   void playOnArrival(float delay);
-  bool underPointer() const;
-
-  bool pressedHere_ = false;
 };
 
 }  // namespace VYR2

@@ -33,6 +33,14 @@ TEST(Vyr1Travel, ARoadIsTakenOnlyFromWithinItsRange) {
   game.until("main_b1", 20);
 }
 
+// The camera follows him, and moves the arrow from under the finger long before he is in its range.
+TEST(Vyr1Travel, ARoadHeldFromAfarIsTakenOnArrival) {
+  Vyr1Game game;
+  game.standIn(baseScene, 12);
+  game.press(arrowOnScreen(game, "road"));
+  game.until("main_b1", 300);
+}
+
 TEST(Vyr1Travel, AChangeBegunByAnEdgesArrowFinishesDespiteAPickUp) {
   Vyr1Game game;
   game.standIn("main_a1", 40);

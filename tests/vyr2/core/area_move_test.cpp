@@ -1,6 +1,7 @@
 #include "common/save_data.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/shape.h"
 #include "support/vyr2_game.h"
 #include "vyr2/core/area_controller.h"
 #include "vyr2/core/camera_shake.h"
@@ -76,6 +77,20 @@ TEST_F(AreaMove, ATrailIsTakenOnlyByItsArrow) {
   EXPECT_TRUE(game.walkTo(trail + 3));
   EXPECT_TRUE(game.goTo(NormalArea8));
   EXPECT_FLOAT_EQ(game.player().object().x(), trail);
+}
+
+// The camera follows him, and moves the arrow from under the finger long before he is there.
+TEST_F(AreaMove, AnArrowHeldFromAfarIsTakenOnArrival) {
+  const float trail = planOf(NormalArea1).xOfCell(69);
+  game.enter(NormalArea1, trail - 5);
+  game.clearCreatures();
+  const auto shapes = Scene::findAll<Shape>();
+  const auto arrow = std::ranges::find_if(
+      shapes, [](const Ref<Shape>& shape) { return shape->object().tag == arrowTag(Exit::Front); });
+  ASSERT_NE(arrow, shapes.end());
+  game.press(game.onScreen((*arrow)->bounds().centre()));
+  EXPECT_TRUE(game.waitFor([] { return GameManager::area == NormalArea8; }, 400));
+  game.release();
 }
 
 TEST_F(AreaMove, ARiderTakesTrailsUnlessSomethingClingsAndNeverReachesTheRuinsDoor) {

@@ -1,6 +1,7 @@
 #include "item_game.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/label.h"
+#include "vyr2/actors/buggy_controller.h"
 #include "vyr2/items/item.h"
 #include "vyr2/items/item_log.h"
 #include "vyr2/items/vein.h"
@@ -82,6 +83,37 @@ TEST_P(Vyr2Digging, GivesFourDigsAndLetsThePlayerGo) {
   EXPECT_FALSE(vein);
   EXPECT_GE(inBag(Mine), 2);
   EXPECT_TRUE(game.walkTo(roadVeinX() + 3));
+}
+
+// The button leaves as the vein breaks, and the finger that held it lies on the field then.
+TEST_P(Vyr2Digging, AFingerHeldOnAfterTheVeinBreaksWalksNowhere) {
+  ItemGame game;
+  game.standAt(roadVeinX() - 0.8f, GetParam());
+  const auto standing = [] {
+    return GameManager::playerIsRiding() ? GameManager::targetBuggy->object().x()
+                                         : Vyr2Game::player().object().x();
+  };
+  const float before = standing();
+  game.waitSeconds(1.5f);
+  game.hold("PickelButtonDown", 4 * 60 + 90);
+  EXPECT_FALSE(Scene::find<Vein>());
+  EXPECT_EQ(standing(), before);
+}
+
+// The camera, catching up with him as he turns, would carry the point under the finger past the crystal.
+TEST(Vyr2PickUp, ATapOnOneBehindHimBringsHimOntoIt) {
+  ItemGame game;
+  game.standAt(xOf(EnergyStoneS) - 2);
+  game.walkTo(xOf(EnergyStoneS) - 3);
+  game.waitSeconds(1);
+  const auto lying = Scene::findAll<Item>();
+  const Ref<Item> crystal =
+      *std::ranges::find_if(lying, [](const Ref<Item>& item) { return item->itemList == EnergyStoneS; });
+  game.press(game.onScreen(crystal->object().position().xy()));
+  game.wait(8);
+  game.release();
+  EXPECT_TRUE(game.waitFor([&] { return !crystal; }, 200));
+  EXPECT_EQ(inBag(EnergyStoneS), 1);
 }
 
 TEST(Vyr2Vein, ScattersWhatTheBagRefusesWhereItCanBePickedUp) {

@@ -196,8 +196,9 @@ TEST(Story, AFingerHeldForWalkingPassesOverTheCrewAndTalksToNobody) {
   StoryGame game(repairing);
   game.enter(BaseCamp, 4);
   game.waitSeconds(1);
-  // At chest height a step ahead of him, the finger passes over the hatch and Gilbert as he walks.
-  game.press(game.onScreen(game.player().object().position().xy() + Vec2{1.5f, 1}));
+  // At chest height just ahead of him, short of the hatch, the finger passes over it and the crew as he
+  // walks.
+  game.press(game.onScreen(game.player().object().position().xy() + Vec2{0.8f, 1}));
   EXPECT_TRUE(game.waitFor([&] { return game.player().object().x() > 14; }, 300));
   game.release();
   EXPECT_EQ(GameManager::gameState, GameState::Main);
@@ -205,6 +206,21 @@ TEST(Story, AFingerHeldForWalkingPassesOverTheCrewAndTalksToNobody) {
   game.tapOn("gilbertAtShip");
   ASSERT_TRUE(game.playOut());
   EXPECT_TRUE(game.heard("力仕事"));
+}
+
+// The camera follows him, and moves them from under the finger long before he is there.
+class CrewHeldFromAfar : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Story, CrewHeldFromAfar, testing::Values("gilbertAtShip", "yelenaAtShip"));
+
+TEST_P(CrewHeldFromAfar, WalksUpAndTalks) {
+  StoryGame game(repairing);
+  game.enter(BaseCamp, 5);
+  game.waitSeconds(1);
+  const Vec2 at = StoryGame::interpreter().cast.at(GetParam())->position().xy();
+  game.press(game.onScreen(at + Vec2{0, 1}));
+  EXPECT_TRUE(game.waitFor([] { return GameManager::gameState == GameState::Event; }, 300));
+  game.release();
+  EXPECT_TRUE(game.playOut());
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "support/vyr1_game.h"
+#include "vyr1/items/pick_up.h"
+#include "vyr1/items/vein.h"
+
+namespace VYR1 {
+namespace {
+
+// In "main_a1" a star leaf grows at x 17 and a vein stands at x 12.
+constexpr float leafX = 17, veinX = 12;
+
+float standing() { return move::movemode == MoveMode::Riding ? Vyr1Game::car().object().x() : Vyr1Game::x(); }
+
+class Vyr1DigHeld : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(OnFootAndRiding, Vyr1DigHeld, testing::Bool());
+
+// The button leaves as the vein runs out, and the finger that held it lies on the field then.
+TEST_P(Vyr1DigHeld, OnAfterTheVeinRunsOutWalksNowhere) {
+  Vyr1Game game;
+  GetParam() ? game.rideIn("main_a1", veinX - 1) : game.standIn("main_a1", veinX - 1);
+  game.hold("pickelBtnDown", 4 * 60 + 90);
+  EXPECT_FALSE(game.control("pickelBtnDown"));
+  EXPECT_EQ(standing(), veinX - 1);
+}
+
+TEST(Vyr1Finger, APressBegunOnAControlNeverWalks) {
+  Vyr1Game game;
+  game.standIn("main_a1", veinX);
+  game.press(game.control("menubtn")->tapPoint);
+  game.move(game.onScreen({veinX + 4, game.player().object().y()}));
+  game.wait(60);
+  game.release();
+  game.wait(2);
+  EXPECT_EQ(game.x(), veinX);
+}
+
+// The camera, catching up with him as he turns, would carry the point under the finger past the leaf.
+TEST(Vyr1Finger, ATapOnAPickUpBehindHimBringsHimOntoIt) {
+  Vyr1Game game;
+  game.standIn("main_a1", leafX - 2);
+  game.walkTo(leafX - 3);
+  game.waitSeconds(1);
+  const Ref<Object> leaf = Scene::find("item_a1_lf3");
+  game.press(game.onScreen(leaf->position().xy()));
+  game.wait(8);
+  game.release();
+  EXPECT_TRUE(game.waitFor([&] { return !leaf; }, 200));
+}
+
+}  // namespace
+}  // namespace VYR1
