@@ -15,13 +15,13 @@ namespace {
 
 constexpr int patience = 600;
 
-// A point of that column of the screen where a press only walks.
+// A point of that column of the screen where a press only walks: a held exit arrow would take its exit.
 Vec2 freePointAt(float x) {
   constexpr float rows[] = {215, 180, 255, 295, 335, 415, 495, 575};
   constexpr float cameraStep = 16;
   const auto free = [](float x, float y) {
     const std::string tag = PointTest::at({x, Screen::height - y}).tag;
-    return tag != "ui" && tag != EventPoint::tapTag;
+    return tag != "ui" && tag != EventPoint::tapTag && !tag.ends_with("_arrow");
   };
   for (float y : rows) {
     if (free(x - cameraStep, y) && free(x + cameraStep, y)) return {x, y};

@@ -15,6 +15,9 @@ constexpr float middleCell = 64;
 // Far enough apart that a parked buggy or a camp never shows in another area.
 constexpr float spaceBetweenAreas = 40;
 constexpr float arrivalInset = 5;
+// One who comes up or down a trail stands beside it, so that neither he nor his buggy and its buttons cover
+// its arrow.
+constexpr float besideTrail = 3;
 
 // "name" or "name@cell".
 struct Entry {
@@ -130,6 +133,13 @@ std::vector<AreaPlan> readPlans() {
   return plans;
 }
 
+// Where one comes in: a little inside a side exit, or at the foot of a trail.
+float gateX(const AreaPlan& plan, const ExitPlan& exit) {
+  if (exit.side == Exit::Left) return plan.left() + arrivalInset;
+  if (exit.side == Exit::Right) return plan.right() - arrivalInset;
+  return plan.xOfCell(exit.cell);
+}
+
 }  // namespace
 
 const std::vector<AreaPlan>& areaPlans() {
@@ -145,13 +155,12 @@ Vec2 AreaPlan::standing(float x) const {
 }
 
 float AreaPlan::arrivalX(const ExitPlan& exit) const {
-  if (exit.side == Exit::Left) return left() + arrivalInset;
-  if (exit.side == Exit::Right) return right() - arrivalInset;
-  return xOfCell(exit.cell);
+  if (isSide(exit.side)) return gateX(*this, exit);
+  return gateX(*this, exit) + (arrivalFacing(exit) == PlayerDirection::right ? besideTrail : -besideTrail);
 }
 
 PlayerDirection AreaPlan::arrivalFacing(const ExitPlan& exit) const {
-  return arrivalX(exit) <= centre() ? PlayerDirection::right : PlayerDirection::left;
+  return gateX(*this, exit) <= centre() ? PlayerDirection::right : PlayerDirection::left;
 }
 
 const ExitPlan* AreaPlan::exitTo(AreaList neighbour) const {

@@ -70,7 +70,7 @@ struct AreaPlan {
   Vec2 soil(float x) const { return standing(x) - Vec2{0, feetDepth}; }
   static constexpr float feetDepth = 0.913f;
 
-  // Where one who comes in through this exit stands, and how he faces.
+  // Where one who comes in through this exit stands, and how he faces: toward the middle, and beside a trail.
   float arrivalX(const ExitPlan& exit) const;
   PlayerDirection arrivalFacing(const ExitPlan& exit) const;
   // Null if there is none.

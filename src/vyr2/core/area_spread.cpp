@@ -14,7 +14,11 @@ class Room {
  public:
   Room(const AreaPlan& plan, float fromArrival) {
     for (float x = plan.left() + fromEnd; x <= plan.right() - fromEnd; x += grain) places_.push_back(x);
-    for (const ExitPlan& exit : plan.exits) keepClear(plan.arrivalX(exit), fromArrival);
+    for (const ExitPlan& exit : plan.exits) {
+      keepClear(plan.arrivalX(exit), fromArrival);
+      // and the trail, which is beside the arrival
+      if (!isSide(exit.side)) keepClear(plan.xOfCell(exit.cell), fromArrival);
+    }
     for (int cell : plan.storyCells) keepClear(plan.xOfCell(cell), fromStory);
     if (plan.magmaCell) keepClear(plan.xOfCell(*plan.magmaCell), fromMagma);
   }

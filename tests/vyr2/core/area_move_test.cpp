@@ -76,7 +76,7 @@ TEST_F(AreaMove, ATrailIsTakenOnlyByItsArrow) {
   game.enter(NormalArea1, trail - 3);
   EXPECT_TRUE(game.walkTo(trail + 3));
   EXPECT_TRUE(game.goTo(NormalArea8));
-  EXPECT_FLOAT_EQ(game.player().object().x(), trail);
+  EXPECT_FLOAT_EQ(game.player().object().x(), game.plan().arrivalX(*game.plan().exitTo(NormalArea1)));
 }
 
 // The camera follows him, and moves the arrow from under the finger long before he is there.

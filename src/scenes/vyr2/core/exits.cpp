@@ -18,7 +18,6 @@ struct ArrowLook {
   float height;  // above the soil
   float rotation;
   Bob bob;
-  int order = Sorting::signs;
 };
 
 ArrowLook arrowLook(Exit side) {
@@ -28,11 +27,11 @@ ArrowLook arrowLook(Exit side) {
     case Exit::Right:
       return {1.4f, -90, Bob::CenterRight};
     case Exit::Back:
-      return {3, 0, Bob::UpDown};
+      // Above the buggy's ride buttons, which stand over the trail while he rides up it.
+      return {5.1f, 0, Bob::UpDown};
     default:
-      // Above the band at the bottom of the screen, where the objective strip lies, and on the trail behind
-      // whoever stands there.
-      return {0.6f, 180, Bob::UpDown, Sorting::decals + 1};
+      // Above the band at the bottom of the screen, where the objective strip lies.
+      return {0.6f, 180, Bob::UpDown};
   }
 }
 
@@ -49,7 +48,7 @@ void addArrow(Object& trigger, Exit side) {
   const Ref<Shape> touchArea = arrow.add<Shape>(arrowTouchArea);
   touchArea->tappable = true;
   touchArea->contacts = false;
-  Object& picture = addSprite(arrow, "Picture", "vyr2/field/exit_arrow", {}, look.order)->object();
+  Object& picture = addSprite(arrow, "Picture", "vyr2/field/exit_arrow", {}, Sorting::signs)->object();
   picture.localRotation = look.rotation;
   const Ref<SpriteAnimation> bob = picture.add<SpriteAnimation>();
   bob->animationType = look.bob;
@@ -63,8 +62,10 @@ void addSigns(Object& trigger, const AreaPlan& plan, const ExitPlan& exit) {
     addSprite(trigger, "Trail", regionOf(kindOf(plan.area)).paint(trail), {}, Sorting::decals);
   }
   if (isNearShip(plan.area) && !isNearShip(exit.to)) {
+    // Inside a side exit; beyond a trail, since one who comes in stands on its inner side.
     const float inward = plan.arrivalFacing(exit) == PlayerDirection::right ? 1 : -1;
-    addFigure(trigger.addChild("Flag", {2.2f * inward, 0.15f}), "props/survey_flag", "props/survey_flag",
+    const float side = isSide(exit.side) ? inward : -inward;
+    addFigure(trigger.addChild("Flag", {2.2f * side, 0.15f}), "props/survey_flag", "props/survey_flag",
               Sorting::decals);
   }
 }

@@ -1,0 +1,83 @@
+#include "platform/input/input.h"
+#include "platform/motion/animator.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/shape.h"
+#include "platform/ui/point_test.h"
+#include "vyr2/actors/arena.h"
+#include "vyr2/core/next_area.h"
+
+// A trail's arrow lies clear of whoever comes in by it and of the buggy's buttons, and is drawn over them.
+namespace VYR2 {
+namespace {
+
+using enum AreaList;
+using G = GameManager;
+
+// Closer than this, a finger cannot tell two things apart.
+constexpr float slack = 6;
+
+Rect grown(const Rect& box, float by) { return {box.x - by, box.y - by, box.w + 2 * by, box.h + 2 * by}; }
+
+Object& arrowTo(AreaList neighbour) {
+  return *Scene::find("To" + std::string(enumName(neighbour)))->findChild("Arrow");
+}
+
+Rect boxOf(const Harness& game, const Object& object) {
+  return onScreen(game, object.get<Shape>()->bounds());
+}
+
+// One who has just come in stands off the arrow; one about to leave stands on it.
+void expectArrowClear(Arena& game, AreaList neighbour, bool arriving) {
+  game.wait(60);
+  Object& arrow = arrowTo(neighbour);
+  const Rect box = boxOf(game, arrow);
+  const Object& mover = G::playerIsRiding() ? G::targetBuggy->object() : game.player().object();
+  if (arriving) {
+    EXPECT_FALSE(grown(box, slack).overlaps(boxOf(game, mover))) << "the arrow lies on " << mover.name;
+  }
+  for (const VisibleControl& control : game.look().controls)
+    EXPECT_FALSE(grown(box, slack).overlaps(control.box)) << "the arrow lies under " << control.name;
+  EXPECT_EQ(PointTest::at({box.centre().x, Screen::height - box.centre().y}).tag, arrow.tag);
+}
+
+int orderOf(const Ref<Animator>& figure) { return figure->object().get<Sprite>()->sortingOrder; }
+
+TEST(ExitArrows, StandClearOfWhoeverComesInAndOfTheRideButtons) {
+  const struct {
+    AreaList from, to;
+    bool ride;
+  } trips[] = {{NormalArea1, NormalArea8, true},
+               {NormalArea2, NormalArea5, true},
+               {PoisonAArea2, PoisonAArea3, false}};
+  for (const auto& [from, to, ride] : trips) {
+    SCOPED_TRACE(enumName(to));
+    Arena game;
+    game.enterEmpty(from, planOf(from).xOfCell(planOf(from).exitTo(to)->cell) + 4);
+    if (ride) {
+      game.fetchBuggy();
+      game.board();
+    }
+    ASSERT_TRUE(game.goTo(to));
+    game.clearCreatures();
+    expectArrowClear(game, from, true);
+    if (!ride) continue;
+    // and while he rides onto the trail to go back
+    ASSERT_TRUE(game.walkTo(game.plan().xOfCell(game.plan().exitTo(from)->cell)));
+    expectArrowClear(game, from, false);
+  }
+}
+
+TEST(ExitArrows, AreDrawnOverTheBuggyAndCreaturesOnTheTrail) {
+  Arena game;
+  const float trail = planOf(NormalArea5).xOfCell(76);
+  game.enterEmpty(NormalArea5, trail + 2);
+  const Ref<EnemyController> creature = game.meet(EnemyKind::uneune, -2);
+  game.fetchBuggy();
+  const int arrow = arrowTo(NormalArea2).findChild("Picture")->get<Sprite>()->sortingOrder;
+  EXPECT_GT(arrow, orderOf(game.player().animator));
+  EXPECT_GT(arrow, orderOf(G::targetBuggy->animator));
+  EXPECT_GT(arrow, orderOf(creature->animator));
+}
+
+}  // namespace
+}  // namespace VYR2
