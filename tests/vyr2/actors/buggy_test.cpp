@@ -152,5 +152,18 @@ TEST_F(Buggy, ShowsNoGatheringGaugeOnceItHasThrownOffADigger) {
   EXPECT_FALSE(Arena::buggy().gauge->object().activeSelf());
 }
 
+// At an area's left end the buggy stands over the objective strip and its button.
+TEST_F(Buggy, KeepsItsBatteryGaugeAboveTheObjectiveStrip) {
+  const AreaPlan& area = planOf(AreaList::PoisonAArea3);
+  ride(area.area, area.left() + 8);
+  game.walkTo(area.left());
+  game.waitSeconds(2);
+  const Object& strip = *Scene::find("NextEventTarget");
+  const float top = std::min(onScreen(strip, strip.rect()).y, game.control("ObjectiveButton")->box.y);
+  Object& battery = Arena::buggy().batteryGuage->object();
+  for (const Object* part : {&battery, battery.parent()->findChild("Bolt").get()})
+    EXPECT_LT(onScreen(*part, part->rect()).max().y, top) << part->name;
+}
+
 }  // namespace
 }  // namespace VYR2

@@ -81,10 +81,12 @@ void addCarriedCamp(BuggyController& buggy) {
 }
 
 void addGauges(BuggyController& buggy) {
+  // Its battery hugs the wheels, clear of the objective strip and its button below.
+  constexpr float batteryRow = wheels * pixelsPerUnit - 4;
   Object& canvas = ui::worldCanvas(buggy.object(), "Gauges", {}, SortingOrder::overhead);
-  ui::image(canvas, "Bolt", "ui/glyphs#battery", {{-58, -116}, {22, 22}}, ui::mint);
+  ui::image(canvas, "Bolt", "ui/glyphs#battery", {{-58, batteryRow}, {18, 18}}, ui::mint);
   buggy.batteryGuage =
-      ui::gauge(canvas, "Battery", {{8, -116}, {110, 16}}, ui::mint, Default::maxBuggyBattery);
+      ui::gauge(canvas, "Battery", {{8, batteryRow}, {110, 12}}, ui::mint, Default::maxBuggyBattery);
   buggy.gauge = ui::gauge(canvas, "Gathering", {{0, 50}, {84, 16}}, ui::mint, Default::maxGageValue);
 }
 
