@@ -1,5 +1,6 @@
 #include "item_game.h"
 #include "vyr2/core/game_over_manager.h"
+#include "vyr2/items/popup_manager.h"
 
 namespace VYR2 {
 namespace {
@@ -115,6 +116,22 @@ TEST(Vyr2ToolPage, EquipsWeaponsAndOpensTheDeviceAndTheRecords) {
   game.pickTool(Gun);
   game.push("装備");
   EXPECT_EQ(G::weaponMode, WeaponList::Gun);
+}
+
+// The bubble of a slot's buttons stays off the description beside the slots, from the last column too.
+TEST(Vyr2ToolPage, SlotButtonsLeaveTheDescriptionClear) {
+  ItemGame game;
+  for (ItemList tool : {Gun, Knife, Drone}) {
+    SCOPED_TRACE(enumName(tool));
+    game.standAt(clearGround);
+    game.pickTool(tool);
+    game.wait(10);
+    const Ref<PopupManager> popup = Scene::find<PopupManager>();
+    const Object& pane = *popup->toolDetails.filled->parent();
+    const Object& bubble = *popup->popupBackground;
+    ASSERT_TRUE(bubble.active());
+    EXPECT_FALSE(onScreen(bubble, bubble.rect()).overlaps(onScreen(pane, pane.rect())));
+  }
 }
 
 TEST(Vyr2Drone, MovesNothingUntilItIsSent) {

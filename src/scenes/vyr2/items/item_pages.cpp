@@ -12,6 +12,8 @@ namespace {
 constexpr ui::GridOptions slots{.at = {-200, 32}, .columns = 4, .count = Default::bagSpace, .cell = 120};
 constexpr ui::Box detailPane{{248, -4}, {384, 432}};
 constexpr float footY = -188;
+// Half the width of the bubble of a slot's buttons, ui/item_popup.
+constexpr float popupHalfWidth = 98;
 
 template <class Slot>
 std::vector<Ref<Slot>> buildSlots(Object& page, const std::string& name, Ref<PopupManager> popup) {
@@ -21,7 +23,10 @@ std::vector<Ref<Slot>> buildSlots(Object& page, const std::string& name, Ref<Pop
     slot->cell = cell;
     slot->popup = popup;
     slot->buttonPos = std::ssize(all) >= slots.count - slots.columns;
-    slot->popupAnchor = ui::node(cell->object(), "PopupAnchor", {{0, slot->buttonPos ? 46.f : -46.f}, {}});
+    // From the last column the bubble ends where the slot does, short of the description beside it.
+    const bool last = std::ssize(all) % slots.columns == slots.columns - 1;
+    const float x = last ? slots.cell / 2 - popupHalfWidth : 0;
+    slot->popupAnchor = ui::node(cell->object(), "PopupAnchor", {{x, slot->buttonPos ? 46.f : -46.f}, {}});
     cell->button->onClick = bind(slot, &Slot::Push);
     all.push_back(slot);
   }
