@@ -1,4 +1,5 @@
 #include "common/save_data.h"
+#include "platform/scene/shape.h"
 #include "story_stages.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/enemy_controller.h"
@@ -221,6 +222,32 @@ TEST_P(CrewHeldFromAfar, WalksUpAndTalks) {
   EXPECT_TRUE(game.waitFor([] { return GameManager::gameState == GameState::Event; }, 300));
   game.release();
   EXPECT_TRUE(game.playOut());
+}
+
+// A tap or a walk may leave him standing inside one of them. Where he then stands he is within no other's
+// reach, which he would not touch until he walked out and back in.
+TEST(Story, TheCrewAtTheShipTalkBesideThePlayerAndFaceHim) {
+  StoryGame game(repaired);
+  game.enter(BaseCamp, 4);
+  const std::vector<std::string> crew{"gilbertAtShip", "yelenaAtShip", "anikAtShip"};
+  for (const std::string& who : crew) {
+    SCOPED_TRACE(who);
+    const Object& person = *Scene::find(who);
+    ASSERT_TRUE(game.walkTo(person.x()));
+    game.tap(game.onScreen(person.position().xy() + Vec2{0, 1}));
+    ASSERT_TRUE(game.waitFor([] { return StoryGame::interpreter().speaking(); }, 120));
+    const Rect body = game.player().object().get<Shape>()->bounds();
+    EXPECT_FALSE(body.overlaps(person.findChild(who)->get<Shape>()->bounds()));
+    const bool personOnTheRight = person.x() > body.centre().x;
+    EXPECT_EQ(game.player().playerDirection,
+              personOnTheRight ? PlayerDirection::right : PlayerDirection::left);
+    EXPECT_EQ(person.turnedInWorld(), personOnTheRight);
+    for (const std::string& other : crew) {
+      const Rect reach = Scene::find(other)->get<Shape>()->bounds();
+      EXPECT_TRUE(other == who || !body.overlaps(reach)) << other;
+    }
+    ASSERT_TRUE(game.playOut());
+  }
 }
 
 }  // namespace
