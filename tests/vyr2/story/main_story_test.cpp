@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Story, CrewHeldFromAfar, testing::Values("gilbertAtShip
 
 TEST_P(CrewHeldFromAfar, WalksUpAndTalks) {
   StoryGame game(repairing);
-  game.enter(BaseCamp, 5);
+  game.enter(BaseCamp, 7);
   game.waitSeconds(1);
   const Vec2 at = StoryGame::interpreter().cast.at(GetParam())->position().xy();
   game.press(game.onScreen(at + Vec2{0, 1}));
