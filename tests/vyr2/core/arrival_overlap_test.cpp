@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/ui/placement.h"
 #include "support/overlaps.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/field_game.h"
@@ -55,7 +56,9 @@ std::vector<Overlay> shownOver() {
       shown.push_back({name, onScreen(*thing, thing->rect()), thing.get(), opener});
   }
   for (const ItemLogData& line : Scene::find<ItemLog>()->logDatas) {
-    if (line.bar->active()) shown.push_back({"pick-up log", onScreen(*line.bar, line.bar->rect())});
+    const Object& strip = *line.bar->findChild("strip");
+    if (strip.active() && ::Placement::of(strip))
+      shown.push_back({"pick-up log", onScreen(strip, strip.rect())});
   }
   return shown;
 }
@@ -112,8 +115,8 @@ TEST(Vyr2Arrivals, NothingTappableLiesOnAnother) {
         game.clearCreatures();
         if (riding) ride(game);
         game.wait(60);
-        expectApartThroughout(game,
-                              fmt::format("{} at {}{}", enumName(area.area), vein.x, riding ? ", riding" : ""));
+        expectApartThroughout(
+            game, fmt::format("{} at {}{}", enumName(area.area), vein.x, riding ? ", riding" : ""));
       }
     }
   }
