@@ -31,8 +31,10 @@ std::string described(const std::string& name, const Rect& box) {
 
 }  // namespace
 
-std::vector<std::string> overlapsOnScreen(const Harness& game, const std::vector<Overlay>& overlays) {
-  const std::vector<VisibleControl> things = game.tappables();
+std::vector<std::string> overlapsOnScreen(const Harness& game, const std::vector<Overlay>& overlays,
+                                          Covering covering) {
+  std::vector<VisibleControl> things = game.tappables();
+  if (covering == Covering::ByWindow) std::erase_if(things, &VisibleControl::covered);
   std::vector<std::string> found;
   const auto report = [&](const std::string& a, const Rect& boxA, const std::string& b, const Rect& boxB) {
     found.push_back(described(a, boxA) + " and " + described(b, boxB));
@@ -54,8 +56,9 @@ std::vector<std::string> overlapsOnScreen(const Harness& game, const std::vector
   return found;
 }
 
-void expectApart(Harness& game, const std::string& when, const std::vector<Overlay>& overlays) {
-  const std::vector<std::string> found = overlapsOnScreen(game, overlays);
+void expectApart(Harness& game, const std::string& when, const std::vector<Overlay>& overlays,
+                 Covering covering) {
+  const std::vector<std::string> found = overlapsOnScreen(game, overlays, covering);
   for (const std::string& overlap : found) ADD_FAILURE() << when << ": " << overlap;
   const char* folder = std::getenv("VYR_OVERLAP_SHOTS");
   if (found.empty() || !folder) return;

@@ -11,14 +11,21 @@ struct Overlay {
   std::string opener;              // a widget beside it that is its own, such as its toggle
 };
 
+// Whether a thing that lies wholly under another, so that no tap reaches it, is at fault. A window opened on
+// purpose may hide what lies under it, as a modal one blocks the field: closing it gives them back. Two
+// things that both answer a tap there, or one lying half under another, still count.
+enum class Covering { Counts, ByWindow };
+
 // Each pair of tappable things on the screen whose boxes meet, and each overlay that meets a tappable thing,
 // as "a [x,y wxh] and b [x,y wxh]". A widget and what holds it, and a popup and what lies under it, never
 // count, nor an overlay and its own widgets.
-std::vector<std::string> overlapsOnScreen(const Harness& game, const std::vector<Overlay>& overlays = {});
+std::vector<std::string> overlapsOnScreen(const Harness& game, const std::vector<Overlay>& overlays = {},
+                                          Covering covering = Covering::Counts);
 
 // Fails the test with each overlap, prefixed by `when`. With VYR_OVERLAP_SHOTS=DIR it leaves a picture
 // of the screen there for each `when` that has one.
-void expectApart(Harness& game, const std::string& when, const std::vector<Overlay>& overlays = {});
+void expectApart(Harness& game, const std::string& when, const std::vector<Overlay>& overlays = {},
+                 Covering covering = Covering::Counts);
 
 // Whether the whole run over every arrival is asked for, rather than a sample.
 bool everyArrival();

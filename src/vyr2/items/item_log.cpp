@@ -10,7 +10,7 @@ namespace VYR2 {
 namespace {
 
 constexpr float staySeconds = 1;
-constexpr Vec2 nameSize{200, 30}, messageSize{210, 30};
+constexpr Vec2 nameSize{182, 28}, messageSize{182, 28};
 constexpr float nameX = 0.907f, messageX = 0.52f;
 
 std::string textOf(ItemList entry) {

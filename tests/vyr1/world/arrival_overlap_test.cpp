@@ -2,8 +2,12 @@
 
 #include "support/overlaps.h"
 #include "support/vyr1_game.h"
+#include "vyr1/items/action_button.h"
 #include "vyr1/items/item_log.h"
 #include "vyr1/items/story_calls.h"
+#include "vyr1/items/vein.h"
+#include "vyr1/items/weapon_button.h"
+#include "vyr1/items/weapon_tab.h"
 #include "vyr1/story/goal_banner.h"
 #include "vyr1/story/terminal.h"
 #include "vyr1/story/tutorial.h"
@@ -56,12 +60,21 @@ std::vector<Overlay> passing() {
   return shown;
 }
 
-// A goal's banner, a tutorial on offer with its passing title and bubble, and a find in the log.
+// A goal's banner, a tutorial on offer with its passing title and bubble, and three finds in the log, whose
+// lower lines reach the side roads' arrows.
 void raiseEverything() {
   SaveData::SetList(keyOf(KEY::tutorialVisible), std::vector<int>{});
   alertToTutorial(ItemTutorial::Radar);
   Goal::instance->visibleAlert(tanmatu::goalList.front().id);
-  itemlog::itemstring(ItemId::Ore, Scene::create("source"));
+  for (const ItemId find : {ItemId::Ore, ItemId::Stone, ItemId::Fiber})
+    itemlog::itemstring(find, Scene::create("source"));
+}
+
+// With every weapon owned, so that each of its buttons shows.
+void openWeapons(Vyr1Game& game) {
+  weaponbtn::gun = weaponbtn::knife = weaponbtn::stone = true;
+  Scene::find<weapontab>("weapontab")->tab();
+  game.waitFor([] { return Scene::find<weapontab>("weapontab")->mode == weapontab::Mode::Shown; }, 30);
 }
 
 void expectApartThroughout(Vyr1Game& game, const std::string& where) {
@@ -72,6 +85,22 @@ void expectApartThroughout(Vyr1Game& game, const std::string& where) {
   expectApart(game, where + ", as the tutorial's title passes", passing());
   game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Shown; }, 360);
   expectApart(game, where + ", under the goal's banner", passing());
+  openWeapons(game);
+  expectApart(game, where + ", with the weapons out", passing(), Covering::ByWindow);
+  Scene::find<weapontab>("weapontab")->tabclose();
+}
+
+// Beside each vein and body that the area shows, whose button rises, on foot and riding.
+void besideVeins(Vyr1Game& game, const std::string& area) {
+  game.standIn(area, 0);
+  std::vector<float> places;
+  for (const Ref<btnScript>& button : Scene::findAll<btnScript>()) places.push_back(button->object().x());
+  for (const float x : places) {
+    for (const bool riding : {false, true}) {
+      riding ? game.rideIn(area, x) : game.standIn(area, x);
+      expectApartThroughout(game, fmt::format("{} at {}{}", area, x, riding ? ", riding" : ""));
+    }
+  }
 }
 
 TEST(Vyr1Arrivals, NothingTappableLiesOnAnother) {
@@ -86,6 +115,8 @@ TEST(Vyr1Arrivals, NothingTappableLiesOnAnother) {
     game.standIn(baseScene, x);
     expectApartThroughout(game, fmt::format("{} at {}", baseScene, x));
   }
+  if (!everyArrival()) return besideVeins(game, "main_a1");
+  for (const Area& area : allAreas()) besideVeins(game, area.name);
 }
 
 }  // namespace

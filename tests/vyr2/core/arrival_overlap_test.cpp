@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "platform/ui/placement.h"
 #include "support/overlaps.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/field_game.h"
+#include "vyr2/items/item_log.h"
 #include "vyr2/story/goal_alert.h"
 #include "vyr2/story/goal_data_base.h"
+#include "vyr2/story/tutorial_manager.h"
 
 // Wherever the player comes into an area, on foot or riding, and whatever shows over the screen then, no
 // tappable thing lies on another. VYR_EVERY_ARRIVAL=1 runs it over every arrival, and not a sample.
@@ -52,7 +55,32 @@ std::vector<Overlay> shownOver() {
     if (thing && thing->active())
       shown.push_back({name, onScreen(*thing, thing->rect()), thing.get(), opener});
   }
+  for (const ItemLogData& line : Scene::find<ItemLog>()->logDatas) {
+    const Object& strip = *line.bar->findChild("strip");
+    if (strip.active() && ::Placement::of(strip))
+      shown.push_back({"pick-up log", onScreen(strip, strip.rect())});
+  }
   return shown;
+}
+
+// A goal's banner, a tutorial on offer with its bubble, the autosave notice and three finds in the log.
+void raiseEverything(FieldGame& game) {
+  GoalAlert::SetAlert(*GoalDataBase::find(ClearConditionList::BatteryLevel2), true);
+  SaveData::Remove(enumName(TutorialKind::Tutorial3));
+  G::tutorial->CheckTutorial();
+  game.waitFor([&] { return game.control("GoalListOpen").has_value(); }, 120);
+  game.wait(30);
+  SaveDataManager::SaveGame(SaveDataManager::DataKind::Auto);
+  for (const ItemList find : {ItemList::Mine, ItemList::Yarn, ItemList::Shell}) ItemLog::SetLogItem(find);
+  game.wait(30);
+}
+
+void expectApartThroughout(FieldGame& game, const std::string& where) {
+  expectApart(game, where, shownOver());
+  raiseEverything(game);
+  expectApart(game, where + ", under the goal's banner, the log and the autosave notice", shownOver());
+  SaveData::SetBool(enumName(TutorialKind::Tutorial3), true);
+  G::tutorial->CheckTutorial();
 }
 
 void ride(FieldGame& game) {
@@ -66,16 +94,31 @@ void ride(FieldGame& game) {
 
 TEST(Vyr2Arrivals, NothingTappableLiesOnAnother) {
   FieldGame game;
+  // No heat, cold or drain ends the walk in a game over.
+  game.afterEachStep = [] {
+    G::life = G::fullLife();
+    G::battery = G::fullBattery();
+  };
   for (const Arrival& arrival : arrivals()) {
     game.enter(arrival.to, arrival.x);
     game.clearCreatures();
     if (arrival.riding) ride(game);
     game.wait(60);
-    expectApart(game, arrival.name(), shownOver());
-    GoalAlert::SetAlert(*GoalDataBase::find(ClearConditionList::BatteryLevel2), true);
-    game.waitFor([&] { return game.control("GoalListOpen").has_value(); }, 120);
-    game.wait(60);
-    expectApart(game, arrival.name() + ", under the goal's banner", shownOver());
+    expectApartThroughout(game, arrival.name());
+  }
+  // At each vein, whose Dig shows, on foot and riding.
+  for (const AreaPlan& area : areaPlans()) {
+    if (!everyArrival() && area.area != NormalArea1) continue;
+    for (const auto& vein : area.veins) {
+      for (const bool riding : {false, true}) {
+        game.enter(area.area, vein.x);
+        game.clearCreatures();
+        if (riding) ride(game);
+        game.wait(60);
+        expectApartThroughout(
+            game, fmt::format("{} at {}{}", enumName(area.area), vein.x, riding ? ", riding" : ""));
+      }
+    }
   }
 }
 

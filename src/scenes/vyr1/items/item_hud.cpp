@@ -16,18 +16,19 @@ namespace {
 constexpr float screenEdge = 569;
 
 itemlog::Slot buildLogSlot(Object& log, int index) {
-  constexpr Vec2 size{276, 52};
-  // The first just below the minimap, above the side roads' arrows.
-  const Vec2 at{screenEdge + itemlog::reach - size.x / 2 - 8, 160 - 52.f * index};
+  // In a row along the foot of the screen, the first at the right: higher up, the goal's banner, the ship's
+  // buttons, the side roads' arrows and the buttons over the player stand wherever the camera is.
+  constexpr Vec2 size{220, 36};
+  const Vec2 at{screenEdge + itemlog::reach - size.x / 2 - 8 - (size.x + 4) * index, -301};
   Object& base = ui::image(log, "logbase" + std::to_string(index), "ui/log_slot", {at, size})->object();
   base.setActive(false);
   constexpr float textZoom = 4 / 3.f;  // the log's font sizes are too small for this screen
-  const Ref<Label> text =
-      ui::label(base, {.at = {22, 0}, .size = Vec2{size.x - 62, 44} / textZoom, .align = Align::Left});
+  const Ref<Label> text = ui::label(
+      base, {.at = {22, 0}, .size = Vec2{size.x - 62, size.y - 8} / textZoom, .align = Align::Left});
   text->object().localScale = {textZoom, textZoom};
   return {.logbase = base,
           .logtext = text,
-          .logimage = ui::node(base, "Image", {{28 - size.x / 2, 0}, {36, 36}}).add<Image>()};
+          .logimage = ui::node(base, "Image", {{24 - size.x / 2, 0}, {30, 30}}).add<Image>()};
 }
 
 void buildLog(Object& hud) {
@@ -45,34 +46,36 @@ void buildRadar(Object& hud) {
   radar->display->setActive(false);
 }
 
+constexpr float weaponWidth = 42;
+
+// In a row beside the handle, at its height: hanging lower they lay over the ship's and the buggy's buttons.
 Object& buildWeaponButton(Object& window, int number, ItemId id, Action onClick) {
-  const ui::Box box{{6, 76.f * (2 - number)}, {124, 76}};
+  const ui::Box box{{(weaponWidth + 2) * (number - 2) + 1, 0}, {weaponWidth, 76}};
   ui::image(window, "btn_weapon_none" + std::to_string(number), "ui/slot_empty", box);
   Object& button =
       ui::button(window, "weapon" + std::to_string(number), {.at = box.at, .size = box.size}, onClick)
           ->object();
-  ui::image(button, "Icon", itemlist::icon(id), {{}, {58, 58}});
+  ui::image(button, "Icon", itemlist::icon(id), {{}, {weaponWidth - 4, weaponWidth - 4}});
   return button;
 }
 
 // Gives the label that counts the stones.
 Ref<Label> buildWeaponTab(Object& hud) {
   // Just below the meters and above the side roads' arrows: lower down, the buggy's buttons reach the edge.
-  const Ref<weapontab> tab = ui::node(hud, "weapontab", {{-screenEdge, 155}, {}}).add<weapontab>();
+  const Ref<weapontab> tab = ui::node(hud, "weapontab", {{-screenEdge, 159}, {}}).add<weapontab>();
   const Ref<Button> handle = ui::button(tab->object(), "tab", {.at = {32, 0}, .size = {88, 76}});
   handle->onDown = bind(tab, &weapontab::pressed);
   handle->onUp = bind(tab, &weapontab::released);
   ui::image(handle->object(), "Grip", "ui/hud_glyphs#right", {{29, 0}, {14, 14}}, ui::teal);
 
-  // Hangs from the tab's top.
   Object& window = ui::panel(tab->object(), "battleUI_weponWindow",
-                             {{-weapontab::reach / 2 - 6, -88}, {weapontab::reach + 12, 252}});
+                             {{-weapontab::reach / 2 - 6, 0}, {weapontab::reach + 12, 76}});
   const Ref<weaponbtn> weapons = window.add<weaponbtn>();
   weapons->armed = ui::node(handle->object(), "Armed", {{-3, 0}, {52, 52}}).add<Image>();
   weapons->bb1 = buildWeaponButton(window, 1, ItemId::Gun, weaponbtn::weapon1);
   weapons->bb2 = buildWeaponButton(window, 2, ItemId::Knife, weaponbtn::weapon2);
   weapons->bb3 = buildWeaponButton(window, 3, ItemId::Stone, weaponbtn::weapon3);
-  return ui::label(*weapons->bb3, {.at = {48, -17},
+  return ui::label(*weapons->bb3, {.at = {14, -26},
                                    .text = "0",
                                    .align = Align::Right,
                                    .bold = true,

@@ -7,7 +7,6 @@
 #include "scenes/kit/tutorial_picture.h"
 #include "scenes/vyr2/core/hud_layout.h"
 #include "vyr2/core/sound_table.h"
-#include "vyr2/story/event_point.h"
 #include "vyr2/story/tutorial_manager.h"
 #include "vyr2/story/tutorial_window.h"
 
@@ -43,14 +42,13 @@ class Trailing : public Component {
   }
 
  private:
-  // Of a grid of points over it, those that lie on a tap target.
+  // Of a grid of points over it, those that lie on a tap target: a person, a thing or an exit's arrow.
   int pointsOverTapTargets(Vec2 middle) const {
     int covered = 0;
     for (const float u : {-0.5f, 0.f, 0.5f}) {
       for (const float v : {-0.5f, 0.f, 0.5f}) {
         const auto shapes = Contacts::shapesAt(middle + Vec2{u * size_.x, v * size_.y});
-        covered += std::ranges::any_of(
-            shapes, [](const Ref<Shape>& shape) { return shape->object().tag == EventPoint::tapTag; });
+        covered += std::ranges::any_of(shapes, [](const Ref<Shape>& shape) { return shape->tappable; });
       }
     }
     return covered;
