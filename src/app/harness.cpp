@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/io/files.h"
+#include "platform/motion/animator.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/sdl/offscreen_display.h"
@@ -40,6 +41,9 @@ Harness::~Harness() { Engine::shutDown(); }
 void Harness::wait(int steps) {
   for (int i = 0; i < steps; ++i) {
     Engine::step();
+    // A window draws after its steps, and drawing poses the figures of the field. What the harness reports,
+    // and where the next tap lands, must not depend on whether a picture was taken.
+    Animator::poseAll();
     if (afterEachStep) afterEachStep();
   }
 }

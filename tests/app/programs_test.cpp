@@ -61,6 +61,18 @@ TEST(Driver, ListsWhatIsVisible) {
       HasSubstr(R"({"name":"StartBtn","text":"START","x":419,"y":316,"w":300,"h":80,"kind":"control"})"));
 }
 
+// The opening's slides leave the screen by a clip of the field, whose figures are posed when a picture is
+// drawn.
+TEST(Driver, ReportsTheSameWhetherOrNotAPictureWasTaken) {
+  std::string play = "wait 900\ntap 569 356\nwait 120\n";
+  for (int line = 0; line < 20; ++line) play += "tap 569 100\nwait 45\n";
+  const std::string shot = fmt::format("shot {}/seen.png\n", testDataFolder().string());
+  const Outcome drawn = runCommand(drive(play + shot + "look", "a", "--seed 7 --locale en"));
+  const Outcome undrawn = runCommand(drive(play + "look", "b", "--seed 7 --locale en"));
+  EXPECT_THAT(drawn.output, testing::Not(HasSubstr("light years")));
+  EXPECT_EQ(undrawn.output, drawn.output);
+}
+
 TEST(Driver, GivesTheSameSavesForTheSameSeed) {
   const std::string play = "scene main_a2\nmonkey 3000\nscene Main_VYR2\nmonkey 3000";
   for (const char* folder : {"a", "b", "c"}) {

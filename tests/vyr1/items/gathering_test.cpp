@@ -165,9 +165,16 @@ TEST(Gathering, ABodyComesWithItsRecordOnceAGame) {
   EXPECT_FALSE(Scene::find("shitai") || Scene::find("tanmatsu"));
 }
 
+// The player's arm holds a part of that name too.
+bool gunOnTheField() {
+  return static_cast<bool>(
+      Scene::findIf([](const Object& object) { return object.name == "gun" && object.get<item>(); }));
+}
+
 TEST(Gathering, TheGunWaitsOnTheTabAndIsGoneFromTheField) {
   StockedGame game;
   game.standIn("main_d8", -4);
+  EXPECT_TRUE(gunOnTheField());
   ASSERT_TRUE(game.waitFor([] { return itemlist::held(ItemId::Gun); }, 90));
   EXPECT_EQ(weaponbtn::mode, weaponbtn::Weapon::Knife);
   EXPECT_FALSE(game.control("weapon1"));
@@ -177,7 +184,7 @@ TEST(Gathering, TheGunWaitsOnTheTabAndIsGoneFromTheField) {
   game.tap("weapon1");
 
   game.standIn("main_d8", -4);
-  EXPECT_FALSE(Scene::find("gun"));
+  EXPECT_FALSE(gunOnTheField());
   EXPECT_EQ(weaponbtn::mode, weaponbtn::Weapon::Gun);
 }
 
