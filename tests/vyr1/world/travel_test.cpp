@@ -148,6 +148,22 @@ TEST(Vyr1Buggy, IsTowedAshoreOnceThePlayerCannotReachIt) {
   }
 }
 
+// The camera keeps him in the middle, so that from the ship's ends the row of buttons would run off the
+// screen.
+TEST(Vyr1Ship, ItsButtonsLieWholeOnTheScreenFromEitherEndOfTheShip) {
+  Vyr1Game game;
+  for (const float x : {-4.9f, 4.9f}) {
+    game.standIn(baseScene, x);
+    game.wait(30);
+    for (const char* name : {"Kyouka", "Kakou", "Souko"}) {
+      const auto button = game.control(name);
+      ASSERT_TRUE(button) << name << " at " << x;
+      EXPECT_GE(button->box.x, 24) << name << " at " << x;
+      EXPECT_LE(button->box.max().x, Screen::width - 24) << name << " at " << x;
+    }
+  }
+}
+
 TEST(Vyr1Ship, TakesTheDriverOutAndIntoTheChosenFacility) {
   Vyr1Game game;
   game.rideIn(baseScene, 9);

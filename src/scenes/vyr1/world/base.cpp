@@ -1,4 +1,6 @@
+#include "platform/input/input.h"
 #include "platform/motion/animator.h"
+#include "platform/render/camera.h"
 #include "platform/scene/shape.h"
 #include "scenes/kit/scenery.h"
 #include "scenes/kit/stagecraft.h"
@@ -11,10 +13,21 @@ namespace VYR1 {
 namespace {
 
 constexpr float shipAreaWidth = 10, padWidth = 2;
+constexpr float buttonPitch = 170, buttonWidth = 164, screenMargin = 24;
 
 Ref<Label> addFacilityButton(Object& row, std::string name, int column, Picture glyph, Action onClick) {
-  const Vec2 at{170.f * static_cast<float>(column), 0};
-  return ui::button(row, std::move(name), {at, {164, 76}, " ", glyph}, std::move(onClick))->title;
+  const Vec2 at{buttonPitch * static_cast<float>(column), 0};
+  return ui::button(row, std::move(name), {at, {buttonWidth, 76}, " ", glyph}, std::move(onClick))->title;
+}
+
+// The buttons show while he is anywhere beside the ship, and the camera keeps him in the middle: from the
+// ship's ends the row would run off the screen, so it slides along the hull to stay whole on it.
+void keepOnScreen(Object& row) {
+  const Affine toScreen = Camera::main()->toScreen();
+  const float scale = toScreen.a / pixelsPerUnit;
+  const float middle = toScreen(row.parent()->position().xy()).x;
+  const float half = (buttonPitch + buttonWidth / 2) * scale, edge = screenMargin + half;
+  row.localPosition.x = (std::clamp(middle, edge, Screen::width - edge) - middle) / scale;
 }
 
 }  // namespace
@@ -32,6 +45,7 @@ void buildShip(const FieldContext& field) {
   rules->ani = canvas.add<Animator>("vyr1/ship_door");
   rules->ani->addBehaviour("", [&row, door = hull.findChild("door")](Animator&) {
     door->tint.a = row.pose.visible ? row.pose.color.a : 0;
+    keepOnScreen(row);
   });
   const Ref<ShipButtons> buttons = object.add<ShipButtons>();
   rules->shipBtnsTitle = {
