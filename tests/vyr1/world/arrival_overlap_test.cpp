@@ -110,10 +110,13 @@ TEST(Vyr1Arrivals, NothingTappableLiesOnAnother) {
     game.arriveBy(*arrival.exit, arrival.riding);
     expectApartThroughout(game, arrival.name());
   }
-  // Beside the ship, whose buttons show.
-  for (const float x : {-3.f, 0.f, 3.f}) {
-    game.standIn(baseScene, x);
-    expectApartThroughout(game, fmt::format("{} at {}", baseScene, x));
+  // Beside the ship, whose buttons show and at its end slide along, and where a side road's arrow passes
+  // the screen's left edge under the weapon tab.
+  const std::pair<const char*, float> places[] = {
+      {baseScene, -3}, {baseScene, 0}, {baseScene, 3}, {baseScene, 4.5f}, {"main_b1", 32.73f}};
+  for (const auto& [scene, x] : places) {
+    game.standIn(scene, x);
+    expectApartThroughout(game, fmt::format("{} at {}", scene, x));
   }
   if (!everyArrival()) return besideVeins(game, "main_a1");
   for (const Area& area : allAreas()) besideVeins(game, area.name);
