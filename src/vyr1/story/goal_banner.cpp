@@ -2,6 +2,7 @@
 
 #include "common/sound_players.h"
 #include "platform/ui/label.h"
+#include "platform/ui/point_test.h"
 #include "vyr1/story/message.h"
 #include "vyr1/story/terminal.h"
 #include "vyr1/story/tutorial.h"
@@ -48,6 +49,7 @@ void Goal::show(int id) {
   }
   _alertmode = Mode::SlidingIn;
   _alertBackFlag = false;
+  firstPressAtRest = std::numeric_limits<uint64_t>::max();
 }
 
 void Goal::hideAlert() {
@@ -55,6 +57,7 @@ void Goal::hideAlert() {
 }
 
 void Goal::visibleGoalList() {
+  if (PointTest::pressStart().serial < firstPressAtRest && _alertmode != Mode::Hidden) return;
   // The inside of the ship has no message window, and nothing there needs closing.
   if (Message::instance) {
     dismissDialogs();
@@ -88,6 +91,7 @@ void Goal::slideIn(float& y) {
   if (y >= _alertEndPos) return;
   y = _alertEndPos;
   _alertmode = Mode::Shown;
+  firstPressAtRest = PointTest::pressStart().serial + 1;
   after(secondsShown, [this] { hideAlert(); });
 }
 

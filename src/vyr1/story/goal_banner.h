@@ -24,7 +24,8 @@ class Goal : public Component {
 
   void visibleAlert(int id);
   void hideAlert();
-  // A tap on the banner: opens the own terminal on its goals.
+  // A tap on the banner: opens the own terminal on its goals. A press that began before it came to rest
+  // does nothing: it was meant for what lay there before, such as the story message that it waited for.
   void visibleGoalList();
 
   void awake() override { instance = this; }
@@ -41,7 +42,8 @@ class Goal : public Component {
   int waiting = nothingWaits;  // the goal that is to show
   int showing = nothingWaits;
 
-  bool _alertBackFlag = false;  // it was tapped away
+  bool _alertBackFlag = false;    // it was tapped away
+  uint64_t firstPressAtRest = 0;  // the serial of the first press that began after it came to rest
 };
 
 }  // namespace VYR1

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "common/system_script.h"
+#include "platform/motion/animator.h"
 #include "platform/ui/label.h"
+#include "platform/ui/placement.h"
 #include "story_game.h"
 #include "vyr1/items/facility.h"
 #include "vyr1/items/story_calls.h"
@@ -114,6 +116,63 @@ TEST(Vyr1GoalBanner, WaitsWhileTheTutorialsLargeTitlePassesWhicheverCameFirst) {
     EXPECT_TRUE(game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Shown; }, 240))
         << goalFirst;
   }
+}
+
+// The tutorial's offer answers at its middle and near each corner, and so lies whole over the banner.
+bool offerOnTop() {
+  const Object& offer = Tutorial::instance->alert->object();
+  const Rect box = onScreen(offer, offer.rect());
+  return std::ranges::all_of(
+      std::initializer_list<Vec2>{{0.5f, 0.5f}, {0.1f, 0.1f}, {0.9f, 0.9f}}, [&](Vec2 share) {
+        const Control* top = controlAt({box.x + box.w * share.x, Screen::height - box.y - box.h * share.y});
+        return top && &top->object() == &offer;
+      });
+}
+
+TEST(Vyr1GoalBanner, ComesDownFromBehindTheTutorialsOffer) {
+  StoryGame game;
+  game.standIn("main_a4", 40);
+  SaveData::SetList(keyOf(KEY::tutorialVisible), std::vector<int>{});
+  alertToTutorial(ItemTutorial::Radar);
+  ASSERT_TRUE(game.waitFor([] { return !Tutorial::instance->titlePasses(); }, 600));
+  game.wait(60);
+  Goal::instance->visibleAlert(tanmatu::goalList.front().id);
+  for (int step = 0; Goal::instance->_alertmode != Goal::Mode::Shown; ++step) {
+    ASSERT_LT(step, 120);
+    ASSERT_TRUE(offerOnTop()) << "step " << step;
+    game.wait(1);
+  }
+}
+
+bool atRest() { return Goal::instance->_alertmode == Goal::Mode::Shown; }
+
+// As a player taps through a story message, the banner that waited for it comes down under the finger.
+TEST(Vyr1GoalBanner, AnswersNoPressThatBeganBeforeItCameToRest) {
+  StoryGame game;
+  game.standIn("main_a1", 5);
+  const auto opened = [] { return tanmatu::instance->selfflag; };
+  const auto comeDown = [&] {
+    game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Hidden; }, 600);
+    Goal::instance->visibleAlert(tanmatu::goalList.front().id);
+  };
+  comeDown();
+  ASSERT_TRUE(game.waitFor(atRest));
+  const Vec2 middle = game.control(banner).value().box.centre();
+  const auto under = [&] { return game.control(banner) && game.control(banner)->box.contains(middle); };
+
+  comeDown();
+  ASSERT_TRUE(game.waitFor(under));
+  ASSERT_EQ(Goal::instance->_alertmode, Goal::Mode::SlidingIn);
+  game.tap(middle);
+  EXPECT_FALSE(opened()) << "a tap as it arrives";
+  comeDown();
+  ASSERT_TRUE(game.waitFor(under));
+  game.press(middle);
+  ASSERT_TRUE(game.waitFor(atRest));
+  game.release();
+  EXPECT_FALSE(opened()) << "a press held until it came to rest";
+  game.tap(middle);
+  EXPECT_TRUE(opened());
 }
 
 TEST(Vyr1GoalBanner, FitsEveryGoalInBothLanguagesInTheFieldAndBesideTheShipsWindow) {

@@ -11,22 +11,21 @@ namespace {
 
 // Where the banner shows, and how its texts are laid out in it.
 struct BannerPlace {
+  int depth;
   float x, shownY;
   Vec2 size;
   float titleY, goalY, detailY;
   Vec2 goal, detail;  // the sizes of the goal's title and detail
 };
 
-// Under the tutorial's offer and left of the minimap.
-constexpr BannerPlace inField{82, 188, {352, 96}, 27, 2, -24, {324, 30}, {324, 24}};
+// Under every window, so that none of their controls is hidden while it shows. In the field it lies under the
+// tutorial's offer too, and comes down from behind it: on its way from the top edge it would pass over it.
+constexpr BannerPlace inField{ui::depth::hud - 2, 82, 188, {352, 96}, 27, 2, -24, {324, 30}, {324, 24}};
 // Over the room's picture, beside the facilities' window.
-constexpr BannerPlace inShip{-458, 248, {206, 132}, 46, 10, -38, {188, 48}, {188, 36}};
-
-// Under every window, so that none of their controls is hidden while it shows.
-constexpr int depth = ui::depth::hud + 1;
+constexpr BannerPlace inShip{ui::depth::hud + 1, -458, 248, {206, 132}, 46, 10, -38, {188, 48}, {188, 36}};
 
 void buildGoalBanner(const BannerPlace& place) {
-  Object& canvas = ui::canvas("GoalCanvas", depth);
+  Object& canvas = ui::canvas("GoalCanvas", place.depth);
   const auto goal = canvas.add<Goal>();
   goal->_alertEndPos = place.shownY;
   const auto button =
