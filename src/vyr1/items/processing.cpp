@@ -128,6 +128,7 @@ void kakou::deliver(int toBag) {
   made.Istock += toBag;
   made.Sstock += std::exchange(createnum, 0) - toBag;
   itemlist::save();
+  set();  // its held count, which counts them now
   closeResult(*popupWindow);
   guard->setActive(false);
   checkGoalList();

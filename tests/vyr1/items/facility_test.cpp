@@ -77,6 +77,7 @@ TEST(Processing, TakesFromTheBagFirstAndSavesWithTheAnswer) {
   game.tap("addBag");
   EXPECT_EQ(game.saved(ItemId::StarLeaf), std::pair(0, 1));
   EXPECT_EQ(game.saved(ItemId::Fiber), std::pair(3, 2));
+  EXPECT_TRUE(game.shows("Have 5")) << "the products are counted as held";
 }
 
 TEST(Processing, ShowsTheMaterialsDialAndPlateOnlyOnceARecipeIsChosen) {
