@@ -139,6 +139,17 @@ TEST(Vyr1Tutorials, TheOfferBesideTheHelmetMeetsNoButtonOfTheField) {
   }
 }
 
+// It pops up larger than it stays.
+TEST(Vyr1Tutorials, TheOffersBannerMeetsTheMinimapAtNoStepOfItsPop) {
+  StoryGame game;
+  game.standIn("main_a1", 5);
+  Tutorial::instance->showBanner("Radar");
+  for (int step = 0; step < 30; ++step) {
+    game.wait(1);
+    EXPECT_THAT(game.controlsMeeting("minimap_bgLine"), testing::IsEmpty()) << "step " << step;
+  }
+}
+
 TEST(Vyr1Tutorials, AFingerHeldAheadOfTheHelmetWalksThePlayerAndOpensNoPage) {
   StoryGame game;
   const Area& area = *findArea("main_a1");

@@ -20,7 +20,7 @@ struct BannerPlace {
 
 // Under every window, so that none of their controls is hidden while it shows. In the field it lies under the
 // tutorial's offer too, and comes down from behind it: on its way from the top edge it would pass over it.
-constexpr BannerPlace inField{ui::depth::hud - 2, 82, 188, {352, 96}, 27, 2, -24, {324, 30}, {324, 24}};
+constexpr BannerPlace inField{ui::depth::hud - 2, 70, 188, {352, 96}, 27, 2, -24, {324, 30}, {324, 24}};
 // Over the room's picture, beside the facilities' window.
 constexpr BannerPlace inShip{ui::depth::hud + 1, -458, 248, {206, 132}, 46, 10, -38, {188, 48}, {188, 36}};
 

@@ -38,9 +38,10 @@ struct PageView {
   }
 };
 
+// Left of the minimap, which it keeps clear of also at the height of its pop, a tenth larger.
 void addBanner(Tutorial& tutorial, Object& hud) {
   const auto banner = ui::button(hud, openButton,
-                                 {.at = {82, 276},
+                                 {.at = {70, 276},
                                   .size = {344, 68},
                                   .text = " ",
                                   .icon = "ui/hud_glyphs#book",
