@@ -1,12 +1,18 @@
 #include "platform/input/input.h"
 #include "platform/motion/animator.h"
+#include "platform/render/picture.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/shape.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/point_test.h"
 #include "vyr2/actors/arena.h"
+#include "vyr2/actors/sprite_animation.h"
 #include "vyr2/core/next_area.h"
+#include "vyr2/items/item_log.h"
 
-// A trail's arrow lies clear of whoever comes in by it and of the buggy's buttons, and is drawn over them.
+// A trail's arrow lies clear of whoever comes in by it, of the buggy's buttons and of the HUD, and is drawn
+// over them.
 namespace VYR2 {
 namespace {
 
@@ -26,23 +32,61 @@ Rect boxOf(const Harness& game, const Object& object) {
   return onScreen(game, object.get<Shape>()->bounds());
 }
 
+bool onTheScreen(const VisibleControl& control) {
+  const Ref<Canvas> canvas = control.object->getInParents<Canvas>();
+  return canvas && !canvas->inWorld;
+}
+
+// The box and the height through which its picture bobs.
+Rect withBob(const Object& arrow, const Rect& box) {
+  const float bob = arrow.findChild("Picture")->get<SpriteAnimation>()->moveRange * pixelsPerUnit;
+  return {box.x, box.y - bob, box.w, box.h + 2 * bob};
+}
+
+// The lowest of the HUD's top band: its controls, and the pick-up log with every line shown.
+float hudBottom(Arena& game) {
+  for (const ItemList find : {ItemList::Mine, ItemList::Yarn, ItemList::Shell, ItemList::Stone})
+    ItemLog::SetLogItem(find);
+  game.wait(30);
+  float bottom = 0;
+  for (const VisibleControl& control : game.look().controls) {
+    if (onTheScreen(control) && control.box.y < Screen::height / 2)
+      bottom = std::max(bottom, control.box.max().y);
+  }
+  for (const ItemLogData& line : Scene::find<ItemLog>()->logDatas) {
+    const Object& strip = *line.bar->findChild("strip");
+    if (strip.active() && ::Placement::of(strip))
+      bottom = std::max(bottom, onScreen(strip, strip.rect()).max().y);
+  }
+  return bottom;
+}
+
+// The camera carries an arrow only sideways, so an up arrow that lies below the HUD's top band here lies
+// below it wherever it passes: under the weapon tab at the right end and the pick-up log at the left.
+void expectBelowTheHud(Arena& game, const Rect& reach) {
+  const float bottom = hudBottom(game);
+  EXPECT_GT(bottom, 0) << "no HUD was found";
+  EXPECT_GE(reach.y, bottom + slack) << "the arrow reaches the HUD";
+}
+
 // One who has just come in stands off the arrow; one about to leave stands on it.
 void expectArrowClear(Arena& game, AreaList neighbour, bool arriving) {
   game.wait(60);
   Object& arrow = arrowTo(neighbour);
-  const Rect box = boxOf(game, arrow);
+  const Rect box = boxOf(game, arrow), reach = withBob(arrow, box);
+  if (arrow.tag == arrowTag(Exit::Back)) expectBelowTheHud(game, reach);
   const Object& mover = G::playerIsRiding() ? G::targetBuggy->object() : game.player().object();
   if (arriving) {
     EXPECT_FALSE(grown(box, slack).overlaps(boxOf(game, mover))) << "the arrow lies on " << mover.name;
   }
   for (const VisibleControl& control : game.look().controls)
-    EXPECT_FALSE(grown(box, slack).overlaps(control.box)) << "the arrow lies under " << control.name;
+    EXPECT_FALSE(grown(reach, slack).overlaps(control.box)) << "the arrow lies under " << control.name;
   EXPECT_EQ(PointTest::at({box.centre().x, Screen::height - box.centre().y}).tag, arrow.tag);
 }
 
 int orderOf(const Ref<Animator>& figure) { return figure->object().get<Sprite>()->sortingOrder; }
 
-TEST(ExitArrows, StandClearOfWhoeverComesInAndOfTheRideButtons) {
+TEST(ExitArrows, StandClearOfWhoeverComesInTheRideButtonsAndTheHud) {
   const struct {
     AreaList from, to;
     bool ride;

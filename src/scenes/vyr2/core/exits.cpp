@@ -18,6 +18,7 @@ struct ArrowLook {
   float height;  // above the soil
   float rotation;
   Bob bob;
+  Vec2 touchArea = arrowTouchArea;
 };
 
 ArrowLook arrowLook(Exit side) {
@@ -27,8 +28,10 @@ ArrowLook arrowLook(Exit side) {
     case Exit::Right:
       return {1.4f, -90, Bob::CenterRight};
     case Exit::Back:
-      // Above the buggy's ride buttons, which stand over the trail while he rides up it.
-      return {5.1f, 0, Bob::UpDown};
+      // Over the cabin, below the buggy's ride buttons, which stand over the trail while he rides up it: any
+      // higher and it would meet them or the HUD and pick-up log above, which the camera carries it under.
+      // One finger tall, so that it fits there with its bob.
+      return {2, 0, Bob::UpDown, {arrowTouchArea.x, 1.125f}};
     default:
       // Above the band at the bottom of the screen, where the objective strip lies.
       return {0.6f, 180, Bob::UpDown};
@@ -45,7 +48,7 @@ void addArrow(Object& trigger, Exit side) {
   const ArrowLook look = arrowLook(side);
   Object& arrow = trigger.addChild("Arrow", {0, look.height});
   arrow.tag = arrowTag(side);
-  const Ref<Shape> touchArea = arrow.add<Shape>(arrowTouchArea);
+  const Ref<Shape> touchArea = arrow.add<Shape>(look.touchArea);
   touchArea->tappable = true;
   touchArea->contacts = false;
   Object& picture = addSprite(arrow, "Picture", "vyr2/field/exit_arrow", {}, Sorting::signs)->object();
