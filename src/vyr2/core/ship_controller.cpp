@@ -108,7 +108,7 @@ void ShipController::serveRider() {
   if (ItemManager::GetItemHaveCount(ItemList::SmallBaseCamp) > 0) popup.setActive(true);
 }
 
-// The panel comes in behind the visitor's back, so that it is not under the finger that leads him.
+// The panel drifts in from behind the visitor's back, above the finger that leads him.
 void ShipController::welcome(bool facingRight) {
   G::detoxificationFlag = true;
   buddyButton->setActive(SpaceShipScene::offers(SpaceShipMode::SelectBuddy));

@@ -1,9 +1,21 @@
+#include "common/sliding_button.h"
+#include "common/system_script.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "support/overlaps.h"
 #include "vyr2/actors/buggy_controller.h"
+#include "vyr2/core/ship_controller.h"
 #include "vyr2/field_game.h"
 #include "vyr2/items/item_manager.h"
+#include "vyr2/story/goal_alert.h"
+#include "vyr2/story/goal_data_base.h"
+#include "vyr2/story/tutorial_manager.h"
 
 namespace VYR2 {
 namespace {
+
+// The side that the panel drifts in from.
+bool cameInFrom(const char* side) { return isIn(*Scene::find<ShipController>()->shipButtonAnimator, side); }
 
 TEST(Ship, HealsAndOffersWhatTheStoryHasOpenedBehindTheVisitorsBack) {
   FieldGame game(AreaList::BaseCamp, -6);
@@ -15,7 +27,7 @@ TEST(Ship, HealsAndOffersWhatTheStoryHasOpenedBehindTheVisitorsBack) {
   game.waitSeconds(1);
   EXPECT_EQ(G::life, 180);
   EXPECT_EQ(G::battery, 180);
-  EXPECT_LT(game.control("ShipChest").value().tapPoint.x, 400);
+  EXPECT_TRUE(game.control("ShipChest") && cameInFrom("L"));
   EXPECT_FALSE(game.control("ShipRepair") || game.control("ShipBuddy"));
 
   game.walkTo(7);
@@ -25,8 +37,7 @@ TEST(Ship, HealsAndOffersWhatTheStoryHasOpenedBehindTheVisitorsBack) {
   EventFlag::Set(EventFlagList::TAKE_BUDDY_PERMISSION, true);
   game.walkTo(2);
   game.waitSeconds(1);
-  EXPECT_GT(game.control("ShipRepair").value().tapPoint.x, 700);
-  EXPECT_TRUE(game.control("ShipBuddy"));
+  EXPECT_TRUE(game.control("ShipRepair") && game.control("ShipBuddy") && cameInFrom("R"));
 }
 
 TEST(Ship, ItsButtonsComeAndGoWholeAtEitherEdge) {
@@ -37,7 +48,7 @@ TEST(Ship, ItsButtonsComeAndGoWholeAtEitherEdge) {
       const auto shown = game.control(button);
       if (!shown) continue;
       ++framesSeen;
-      EXPECT_EQ(shown->box.w, 192) << button << " is cut by the edge";
+      EXPECT_NEAR(shown->box.w, 136, 0.5f) << button << " is cut by the edge";
     }
   };
   for (const float x : {0.f, 7.f, 2.f, 7.f}) {
@@ -83,6 +94,73 @@ TEST(Ship, LetsARiderLoadACampAndPutItBackButNotWarp) {
   }
   game.tap("ShipWarp");
   EXPECT_TRUE(game.shows("バギー乗車中はワープできません。"));
+}
+
+struct Visit {
+  std::string name;
+  float from, to;  // walked in from one side; the panel comes in from the other
+  bool riding;
+};
+
+void rideFromHere(FieldGame& game) {
+  G::saveBuggyStatus = {.buggyPosition = game.player().object().position() + Vec3{0, 0.64f, 0},
+                        .area = G::area};
+  G::targetBuggy->Init();
+  G::targetBuggy->RideButton();
+}
+
+// Whatever lies over play beside the ship: the goal's banner, a tutorial's alert and the autosave notice.
+std::vector<Overlay> showEverything(FieldGame& game) {
+  GoalAlert::SetAlert(*GoalDataBase::find(ClearConditionList::BatteryLevel2), true);
+  SaveData::SetBool("Tutorial1", false);
+  G::tutorial->CheckTutorial();
+  EXPECT_TRUE(game.waitFor([&] { return game.control("GoalListOpen") && game.control("alertPopup"); }, 120));
+  Object& notice = *Scene::find("SaveDataManager")->findChild("autoSaveEffect");
+  notice.setActive(true);
+  std::vector<Overlay> shown{{"autosave notice", onScreen(notice, notice.rect()), &notice}};
+  const Object& alert = *Scene::find("TutorialAlert");
+  shown.push_back({"tutorial alert", onScreen(alert, alert.rect()), &alert});
+  return shown;
+}
+
+// With every facility offered, a camp in the chest, stones for the weapon tab, and the crew and the fuel
+// hatch in the field around; in both languages, whose titles keep their own sizes.
+TEST(Ship, ItsPanelTheWeaponTabTheCrewAndTheHatchLieApart) {
+  const Visit visits[] = {{"from the left", -6, 0, false},
+                          {"from the right", 7, 2, false},
+                          {"from the right, by the hatch", 7, 3.5f, false},
+                          {"riding from the left", -6, 0, true},
+                          {"riding from the right", 7, 2, true}};
+  FieldGame game;
+  EventFlag::Set(EventFlagList::SHOULD_REPAIR_SPACESHIP, true);
+  EventFlag::Set(EventFlagList::TAKE_BUDDY_PERMISSION, true);
+  ItemManager::AddChestItem(ItemList::SmallBaseCamp, 1);
+  ItemManager::AddToolItem(ItemList::Stone, 3);
+  for (const int language : {SystemScript::Japanese, SystemScript::English}) {
+    SystemScript::language = language;
+    for (const Visit& visit : visits) {
+      SCOPED_TRACE(visit.name);
+      game.enter(AreaList::BaseCamp, visit.from);
+      game.clearCreatures();
+      if (visit.riding) rideFromHere(game);
+      game.walkTo(visit.to);
+      ASSERT_TRUE(game.waitFor(
+          [&] { return game.control("ShipRepair") && (!visit.riding || game.control("GetOffButton")); },
+          180));
+      ASSERT_TRUE(game.control("ShipBuddy"));
+      ASSERT_EQ(game.control("SimpleBaseCampButtonPush").has_value(), visit.riding);
+      for (const VisibleControl& button : game.look().controls) {
+        const bool facility = button.name.starts_with("Ship");
+        EXPECT_FALSE(facility && button.object->get<Button>()->title->overflows()) << button.name;
+      }
+      const std::vector<Overlay> over = showEverything(game);
+      expectApart(game, visit.name + ", the weapon tab closed", over);
+      game.tap("WeaponTabHandle");
+      game.wait(20);
+      ASSERT_TRUE(game.control("StoneButton") && game.control("ShipUpgrade"));
+      expectApart(game, visit.name + ", the weapon tab open", over);
+    }
+  }
 }
 
 }  // namespace

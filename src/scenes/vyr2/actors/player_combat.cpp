@@ -57,7 +57,7 @@ Ref<YelenaController> addRadar(Object& player) {
 WeaponStatus addWeaponButton(Object& tab, WeaponList weapon, Vec2 at) {
   const Picture icon = ItemManager::GetItemDataBase(static_cast<ItemList>(weapon)).itemSprite;
   WeaponStatus status{
-      weapon, ui::button(tab, std::string(enumName(weapon)) + "Button", {.at = at, .size = {132, 72}}), icon};
+      weapon, ui::button(tab, std::string(enumName(weapon)) + "Button", {.at = at, .size = {120, 72}}), icon};
   Object& button = status.button->object();
   const bool counted = weapon == WeaponList::Stone;
   ui::image(button, "Icon", icon, {{counted ? -24.f : 0, 0}, {56, 56}});
@@ -70,14 +70,16 @@ Ref<WeaponManager> buildWeaponTab() {
   // The tab opens toward its own +x. Its rail is mirrored, so that it comes out of the right edge.
   Object& canvas = ui::canvas("WeaponCanvas", ui::depth::hud);
   hideWhileAScenePlays(canvas);
-  Object& rail = ui::node(canvas, "Rail", {.at = {569, 150}});
+  // Far enough below the minimap that the open handle, which slides under it, is not taken for it.
+  Object& rail = ui::node(canvas, "Rail", {.at = {569, 141}});
   Object& tab = ui::node(rail, "WeaponTab");
   rail.turned = tab.turned = true;
   const Ref<WeaponManager> manager = tab.add<WeaponManager>();
   const Ref<Button> handle = ui::button(tab, "WeaponTabHandle", {.at = {-62, 0}, .size = {76, 76}},
                                         bind(tab.add<WeaponTab>(), &WeaponTab::OpenButton));
   manager->selectedIcon = ui::image(handle->object(), "Icon", {}, {.size = {54, 54}});
-  Vec2 at{68, 0};
+  // Open, they end 24 px inside the right edge.
+  Vec2 at{62, 0};
   for (const Weapon& weapon : weapons) {
     manager->weaponStatus.push_back(addWeaponButton(tab, weapon.kind, at));
     at.y -= 76;

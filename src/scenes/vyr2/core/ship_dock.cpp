@@ -11,18 +11,20 @@ namespace VYR2 {
 
 namespace {
 
+// One row, between the HUD's top band and the buttons over a ridden buggy, and left of the column of the
+// minimap, the menu and the weapon tab, which opens down it. There nothing of the world is tapped: the crew,
+// the fuel hatch and the buggy stand below it. Its titles keep their own sizes, so the row has no glyphs.
+constexpr Vec2 buttonSize{136, 76};
+constexpr float gap = 6, left = 24, top = 196;
+
 void addPanel(Object& canvas, Ref<ShipController> ship) {
-  constexpr Vec2 buttonSize{192, 80};
-  // Below the weapon tab, which hangs under the menu button.
-  Object& panel = ui::node(canvas, "ShipPanel", {{0, -20}, {}});
-  for (int place = 0; const FacilityLabel& label : facilityLabels) {
-    const Vec2 at{buttonSize.x * (static_cast<float>(place % 2) - 0.5f),
-                  buttonSize.y * static_cast<float>(1 - place / 2)};
+  constexpr float width = std::size(facilityLabels) * (buttonSize.x + gap) - gap;
+  Object& panel = ui::node(canvas, "ShipPanel", {fromTopLeft(left + width / 2, top + buttonSize.y / 2), {}});
+  for (float x = (buttonSize.x - width) / 2; const FacilityLabel& label : facilityLabels) {
     const float fontSize = inEnglish() ? label.englishSize : label.japaneseSize;
-    ui::button(panel, std::string("Ship") + label.name,
-               {at, buttonSize, label.title(), hudGlyph(label.glyph), fontSize},
+    ui::button(panel, std::string("Ship") + label.name, {{x, 0}, buttonSize, label.title(), {}, fontSize},
                bind(ship, &ShipController::ShipButtonShipPush, label.mode));
-    ++place;
+    x += buttonSize.x + gap;
   }
   ship->repairButton = panel.findChild("ShipRepair");
   ship->buddyButton = panel.findChild("ShipBuddy");
@@ -31,9 +33,13 @@ void addPanel(Object& canvas, Ref<ShipController> ship) {
   ship->shipButtonAnimator = panel.add<Animator>("vyr2/hud/ship_panel");
 }
 
-Object& addCampPopup(Object& canvas, Ref<ShipController> ship, float x) {
+// Under the row: at the left edge below the pick-up log, or right of the ridden buggy's buttons and above the
+// crew's heads. `at` is its top left corner.
+Object& addCampPopup(Object& canvas, Ref<ShipController> ship, Vec2 at) {
+  constexpr Vec2 size{220, 72};
   Object& popup = ui::button(canvas, "SimpleBaseCampButtonPush",
-                             {{x, 90}, {220, 80}, tr("簡易拠点", "Camp"), hudGlyph("camp"), 26},
+                             {fromTopLeft(at.x + size.x / 2, at.y + size.y / 2), size, tr("簡易拠点", "Camp"),
+                              hudGlyph("camp"), 26},
                              bind(ship, &ShipController::SimpleBaseCampButtonPush))
                       ->object();
   popup.setActive(false);
@@ -53,8 +59,8 @@ void buildShipDock(const BuiltArea& base, Object& canvas) {
   ship->shipImage = "actors/ship";
   ship->shipImage_front = "actors/ship_front";
   addPanel(canvas, ship);
-  ship->sbcPop_left = addCampPopup(canvas, ship, -230);
-  ship->sbcPop_right = addCampPopup(canvas, ship, 230);
+  ship->sbcPop_left = addCampPopup(canvas, ship, {24, 347});
+  ship->sbcPop_right = addCampPopup(canvas, ship, {708, 288});
 }
 
 }  // namespace VYR2
