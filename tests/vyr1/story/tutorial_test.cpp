@@ -8,6 +8,8 @@
 #include "vyr1/items/facility.h"
 #include "vyr1/items/story_calls.h"
 #include "vyr1/items/vein.h"
+#include "vyr1/items/weapon_button.h"
+#include "vyr1/world/enemy.h"
 
 namespace VYR1 {
 namespace {
@@ -137,6 +139,25 @@ TEST(Vyr1Tutorials, TheOfferBesideTheHelmetMeetsNoButtonOfTheField) {
       game.wait(10);
     }
   }
+}
+
+TEST(Vyr1Tutorials, TheOfferBesideTheHelmetStandsAsideWhileThePlayerFights) {
+  StoryGame game;
+  game.standIn("main_a2", findArea("main_a2")->left.x + 1);
+  weaponbtn::btnset(weaponbtn::Weapon::Knife);
+  const auto foe = Scene::find<enemyAI>("enemy_a2_un2");
+  move& player = Vyr1Game::player();
+  player.placeAt({foe->object().x() + sign(foe->muki) * 1.5f, player.pos.y});
+  Tutorial::instance->Tutorialbtn->setActive(true);
+  // Until the camera has come along.
+  game.wait(90);
+  ASSERT_TRUE(player.attacking());
+  EXPECT_FALSE(game.control("btn_tutorial"));
+  for (const auto& creature : Scene::findAllByTag("enemy")) creature->destroy();
+  game.wait(10);
+  ASSERT_FALSE(player.attacking());
+  game.tap("btn_tutorial");
+  EXPECT_TRUE(Tutorial::instance->window->active());
 }
 
 // It pops up larger than it stays.

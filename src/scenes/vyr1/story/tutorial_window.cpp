@@ -6,6 +6,7 @@
 #include "scenes/kit/ui.h"
 #include "vyr1/story/tutorial.h"
 #include "vyr1/world/areas.h"
+#include "vyr1/world/player.h"
 
 namespace VYR1 {
 namespace {
@@ -90,6 +91,16 @@ class BehindTheHelmet : public Component {
   }
 };
 
+// The player opens no page while he fights, so the offer steps aside until the fight is over rather than
+// answer a tap with nothing.
+class AsideInAFight : public Component {
+ public:
+  Ref<Object> button;
+  Ref<move> fighter;
+
+  void update() override { button->setActive(!fighter->attacking()); }
+};
+
 void addFloatingButton(Tutorial& tutorial, Object& player) {
   constexpr int order = Sorting::foreground + 1;
   Object& floater = Scene::create("Tutorialbtn", {player.x(), 0});
@@ -99,6 +110,9 @@ void addFloatingButton(Tutorial& tutorial, Object& player) {
   canvas.add<BehindTheHelmet>()->character = player;
   Object& button = ui::tapArea(canvas, openButton, {{}, {76, 76}})->object();
   ui::image(button, "Bubble", "ui/hint_bubble", {{}, {84, 84}});
+  const auto aside = canvas.add<AsideInAFight>();
+  aside->button = button;
+  aside->fighter = player.get<move>();
   floater.setActive(false);
   tutorial.Tutorialbtn = floater;
 }
