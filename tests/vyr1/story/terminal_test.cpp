@@ -45,6 +45,19 @@ TEST_F(Terminal, BothWindowsStartWithNoHeightAndOpenAtTheFirstCall) {
   EXPECT_TRUE(terminal().selfflag && terminal().flag);
 }
 
+// Else the walk goes on after the window, as if the tap on its close had sent the player.
+TEST_F(Terminal, AWalkBegunBeforeTheWindowOpenedEndsWithIt) {
+  const float start = Vyr1Game::x();
+  game.tap(game.onScreen(Vyr1Game::player().object().position().xy()) + Vec2{400, 0});
+  game.wait(5);
+  terminal().self();
+  game.tapWhenShown("selfClose");
+  const float closedAt = Vyr1Game::x();
+  game.wait(60);
+  EXPECT_GT(closedAt, start);
+  EXPECT_EQ(Vyr1Game::x(), closedAt);
+}
+
 // Each window shows its contents as far as it has grown, and its buttons work once it is open, when they act.
 TEST_F(Terminal, BothWindowsOpenWithTheirContents) {
   const struct {
