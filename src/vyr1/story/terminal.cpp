@@ -94,11 +94,12 @@ void tanmatu::GameOverClose() {
   _gameoverflag = true;
 }
 
-// The field takes taps again while the panel is still shrinking.
+// The field takes taps again while the panel is still shrinking. The contents shrink with it, as they grew,
+// and start hidden at the next opening.
 void tanmatu::setRecordOpen(bool open) {
   flag = open;
   back->get<Control>()->setEnabled(open);
-  showRecordContents(false);
+  if (open) showRecordContents(false);
 }
 
 void tanmatu::showRecordContents(bool shown) {
@@ -149,9 +150,10 @@ void tanmatu::GameOverSelfClose() {
   _gameoverflag = true;
 }
 
+// Its contents, too, shrink with the panel.
 void tanmatu::setSelfOpen(bool open) {
   selfflag = open;
-  selfobj2->setActive(open);
+  if (open) selfobj2->setActive(true);
   selfobj3->color.a = 0;
   selfobj3->object().get<Control>()->setEnabled(open);
 }

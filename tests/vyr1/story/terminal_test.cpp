@@ -59,7 +59,7 @@ TEST_F(Terminal, AWalkBegunBeforeTheWindowOpenedEndsWithIt) {
 }
 
 // Each window shows its contents as far as it has grown, and its buttons work once it is open, when they act.
-TEST_F(Terminal, BothWindowsOpenWithTheirContents) {
+TEST_F(Terminal, BothWindowsOpenAndCloseWithTheirContents) {
   const struct {
     std::function<void()> open;
     const char *middle, *top, *close;
@@ -78,8 +78,13 @@ TEST_F(Terminal, BothWindowsOpenWithTheirContents) {
     EXPECT_FALSE(game.control(close)) << close;
     game.wait(fullyOpen - closeInReach);
     EXPECT_TRUE(game.shows(top)) << top;
+    // And it closes as it opened, leaving no empty frame behind.
     game.tap(close);
-    game.wait(90);
+    game.wait(fullyOpen - 16);
+    EXPECT_TRUE(game.shows(middle)) << middle;
+    EXPECT_FALSE(game.shows(top)) << top;
+    game.wait(30);
+    EXPECT_FALSE(game.shows(middle)) << middle;
   }
 }
 
