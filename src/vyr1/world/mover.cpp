@@ -35,19 +35,31 @@ bool Mover::followTouch(bool mayOpenTutorial) {
   if (!Input::held()) return true;
   if (btnScript::isPressing) return false;
   const Hit hit = PointTest::underPointer();
-  const Press& press = PointTest::pressStart();
   if (PointTest::heldByControl()) {
     if (hit.name == "btn_tutorial" && mayOpenTutorial) openOfferedTutorial();
     return false;
   }
-  const Hit& aimed = press.onTapPoint && press.hit ? press.hit : hit;
+  const Hit& aimed = aimedAt(hit);
   if (aimed.tag == "road" && aimed.object->get<markArrow>()->checkRange(object())) {
     aimed.object->get<markArrow>()->take();
     return false;
   }
   if (aimed.tag == "road2") aimed.object->get<markArrowLR>()->P();
-  tappos = finger_.target();
+  tappos = metRoad_ ? metAt_ : finger_.target();
   return true;
+}
+
+// A finger held where the player saw an arrow meets it again as the camera, following him, brings it along,
+// and then leaves it behind: it keeps the arrow it met as though the press had begun on it.
+const Hit& Mover::aimedAt(const Hit& underFinger) {
+  const Press& press = PointTest::pressStart();
+  if (std::exchange(metPress_, press.serial) != press.serial) metRoad_ = {};
+  if (press.onTapPoint && press.hit) return press.hit;
+  if (!metRoad_ && underFinger.tag == "road") {
+    metRoad_ = underFinger;
+    metAt_ = Camera::main()->screenToWorld(Input::position());
+  }
+  return metRoad_ ? metRoad_ : underFinger;
 }
 
 bool Mover::stepTowardTarget(float step) {

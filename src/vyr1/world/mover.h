@@ -4,6 +4,7 @@
 
 #include "platform/scene/scene.h"
 #include "platform/ui/finger_aim.h"
+#include "platform/ui/point_test.h"
 #include "vyr1/world/areas.h"
 
 class Animator;
@@ -56,8 +57,14 @@ class Mover : public Component {
   float timeleft = 0;  // until its battery next drains
 
  private:
+  // What the held finger means to reach, and, for an arrow met on the way, the point where it met it.
+  const Hit& aimedAt(const Hit& underFinger);
+
   int footcun = 0;
   FingerAim<item> finger_;
+  uint64_t metPress_ = 0;
+  Hit metRoad_;
+  Vec2 metAt_;
 };
 
 }  // namespace VYR1

@@ -1,4 +1,5 @@
 #include "platform/render/camera.h"
+#include "platform/ui/point_test.h"
 #include "support/vyr1_game.h"
 #include "vyr1/items/facility.h"
 #include "vyr1/items/inventory.h"
@@ -38,6 +39,16 @@ TEST(Vyr1Travel, ARoadHeldFromAfarIsTakenOnArrival) {
   Vyr1Game game;
   game.standIn(baseScene, 12);
   game.press(arrowOnScreen(game, "road"));
+  game.until("main_b1", 300);
+}
+
+// Held where he saw it, though it had moved by then: the camera brings it under the finger and away again.
+TEST(Vyr1Travel, ARoadThatComesUnderAHeldFingerIsTakenOnArrival) {
+  Vyr1Game game;
+  game.standIn(baseScene, 12);
+  const Vec2 held = arrowOnScreen(game, "road") - Vec2{150, 0};
+  ASSERT_FALSE(PointTest::at(held));
+  game.press(held);
   game.until("main_b1", 300);
 }
 
