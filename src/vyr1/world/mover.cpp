@@ -1,5 +1,7 @@
 #include "vyr1/world/mover.h"
 
+#include <ranges>
+
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/point_test.h"
@@ -15,6 +17,8 @@ namespace VYR1 {
 namespace {
 
 constexpr float noppoApproachStep = 0.1f;
+// About the time that a finger takes to follow what the eye saw.
+constexpr size_t stepsOfSight = 30;
 
 }  // namespace
 
@@ -32,6 +36,7 @@ void Mover::face(Facing facing) {
 // under the finger, and one that began on an arrow or a pick-up heads for the point it touched, though the
 // camera moves that from under the finger.
 bool Mover::followTouch(bool mayOpenTutorial) {
+  rememberCamera();
   if (!Input::held()) return true;
   if (btnScript::isPressing) return false;
   const Hit hit = PointTest::underPointer();
@@ -45,21 +50,36 @@ bool Mover::followTouch(bool mayOpenTutorial) {
     return false;
   }
   if (aimed.tag == "road2") aimed.object->get<markArrowLR>()->P();
-  tappos = metRoad_ ? metAt_ : finger_.target();
+  tappos = seenRoad_ ? seenAt_ : finger_.target();
   return true;
 }
 
-// A finger held where the player saw an arrow meets it again as the camera, following him, brings it along,
-// and then leaves it behind: it keeps the arrow it met as though the press had begun on it.
+// A press where the player saw an arrow a moment ago is meant for it, though the camera, following him, has
+// carried it on since: it heads for the arrow as though it had begun on it.
 const Hit& Mover::aimedAt(const Hit& underFinger) {
   const Press& press = PointTest::pressStart();
-  if (std::exchange(metPress_, press.serial) != press.serial) metRoad_ = {};
+  if (std::exchange(pressSeen_, press.serial) != press.serial) findRoadJustSeen(press);
   if (press.onTapPoint && press.hit) return press.hit;
-  if (!metRoad_ && underFinger.tag == "road") {
-    metRoad_ = underFinger;
-    metAt_ = Camera::main()->screenToWorld(Input::position());
+  return seenRoad_ ? seenRoad_ : underFinger;
+}
+
+void Mover::rememberCamera() {
+  cameraWas_.push_back(Camera::main()->object().position().xy());
+  if (cameraWas_.size() > stepsOfSight) cameraWas_.pop_front();
+}
+
+void Mover::findRoadJustSeen(const Press& press) {
+  seenRoad_ = {};
+  if (press.onTapPoint || press.onControl || cameraWas_.empty()) return;
+  for (const Vec2 then : cameraWas_ | std::views::reverse) {
+    const Vec2 world = press.world + then - cameraWas_.back();
+    for (const Ref<Shape>& shape : Contacts::shapesAt(world)) {
+      if (shape->object().tag != "road") continue;
+      seenRoad_ = {shape->object(), shape->object().name, shape->object().tag};
+      seenAt_ = world;
+      return;
+    }
   }
-  return metRoad_ ? metRoad_ : underFinger;
 }
 
 bool Mover::stepTowardTarget(float step) {

@@ -42,14 +42,17 @@ TEST(Vyr1Travel, ARoadHeldFromAfarIsTakenOnArrival) {
   game.until("main_b1", 300);
 }
 
-// Held where he saw it, though it had moved by then: the camera brings it under the finger and away again.
-TEST(Vyr1Travel, ARoadThatComesUnderAHeldFingerIsTakenOnArrival) {
+// Pressed where he saw it a moment ago, while he walked on and the camera carried it away.
+TEST(Vyr1Travel, ARoadPressedWhereItWasJustSeenIsTakenOnArrival) {
   Vyr1Game game;
   game.standIn(baseScene, 12);
-  const Vec2 held = arrowOnScreen(game, "road") - Vec2{150, 0};
-  ASSERT_FALSE(PointTest::at(held));
-  game.press(held);
-  game.until("main_b1", 300);
+  game.tap(game.onScreen({game.x() - 6, 0}));
+  game.wait(10);
+  const Vec2 seen = arrowOnScreen(game, "road");
+  game.wait(15);
+  ASSERT_FALSE(PointTest::at(seen));
+  game.press(seen);
+  game.until("main_b1", 400);
 }
 
 TEST(Vyr1Travel, AChangeBegunByAnEdgesArrowFinishesDespiteAPickUp) {
