@@ -68,10 +68,6 @@ class DeviceDrawing : public testing::TestWithParam<Frame> {
   void SetUp() override {
     if (!server.running()) GTEST_SKIP() << "Xvfb cannot be started, so there is no GL to draw with";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // Mesa draws on this thread and keeps no cache thread: the leak check at exit stops every thread, and
-    // with a rasterizer per core still running it has now and then crashed itself.
-    setenv("LP_NUM_THREADS", "0", 1);
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     open({1138, 640});
     SDL_RendererInfo info{};

@@ -31,7 +31,12 @@ XServer::XServer(int width, int height) {
   for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) number += digit;
   close(ends[0]);
   running_ = !number.empty();
-  if (running_) setenv("DISPLAY", (":" + number).c_str(), 1);
+  if (!running_) return;
+  setenv("DISPLAY", (":" + number).c_str(), 1);
+  // Mesa draws on the caller's thread and keeps no cache thread: the leak check at exit stops every thread,
+  // and with a rasterizer per core still running it has now and then crashed itself.
+  setenv("LP_NUM_THREADS", "0", 1);
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
 }
 
 XServer::~XServer() {
