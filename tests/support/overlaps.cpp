@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/input/input.h"
 #include "platform/scene/object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/point_test.h"
 
 namespace {
 
@@ -66,6 +68,19 @@ void expectApart(Harness& game, const std::string& when, const std::vector<Overl
   std::ranges::replace_if(
       file, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   game.shot(std::filesystem::path(folder) / (file + ".png"));
+}
+
+std::vector<std::string> reachedUnder(const Harness& game, const std::vector<VisibleControl>& before) {
+  const std::vector<VisibleControl> listed = game.look().tapPoints;
+  std::vector<std::string> found;
+  for (const VisibleControl& point : before) {
+    const Vec2 at{point.tapPoint.x, Screen::height - point.tapPoint.y};
+    if (PointTest::at(at).object.get() == point.object)
+      found.push_back(described(point.name, point.box) + ", reached");
+    if (std::ranges::find(listed, point.object, &VisibleControl::object) != listed.end())
+      found.push_back(described(point.name, point.box) + ", listed");
+  }
+  return found;
 }
 
 bool everyArrival() {

@@ -27,5 +27,9 @@ std::vector<std::string> overlapsOnScreen(const Harness& game, const std::vector
 void expectApart(Harness& game, const std::string& when, const std::vector<Overlay>& overlays = {},
                  Covering covering = Covering::Counts);
 
+// Those of the field's tap points in `before` that a tap still reaches, or that `look` still lists, now
+// that something lies over them, such as an opened window.
+std::vector<std::string> reachedUnder(const Harness& game, const std::vector<VisibleControl>& before);
+
 // Whether the whole run over every arrival is asked for, rather than a sample.
 bool everyArrival();

@@ -28,6 +28,13 @@ std::vector<Camera*> Camera::onScreen() {
   return shown;
 }
 
+Camera* Camera::topmostAt(Vec2 screen) {
+  for (Camera* camera : onScreen()) {
+    if (camera->screenRect().contains(screen)) return camera;
+  }
+  return nullptr;
+}
+
 Rect Camera::screenRect() const { return Affine{Screen::width, 0, 0, Screen::height}(viewport); }
 
 Affine Camera::toScreen() const {

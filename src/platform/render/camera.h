@@ -8,6 +8,8 @@ class Camera : public Component {
   static Ref<Camera> main();
   // Those that are drawn straight on the screen, the topmost first.
   static std::vector<Camera*> onScreen();
+  // The topmost of those that show a screen point, which alone shows its field there; null if none.
+  static Camera* topmostAt(Vec2 screen);
 
   // Half the height that it sees, in units.
   float orthographicSize = 5;

@@ -47,10 +47,8 @@ bool covers(const Control& control, const Placement& placement, Vec2 screen) {
 }
 
 int depthOfCameraAt(Vec2 screen) {
-  for (const Camera* camera : Camera::onScreen()) {
-    if (camera->screenRect().contains(screen)) return camera->depth;
-  }
-  return std::numeric_limits<int>::min();
+  const Camera* camera = Camera::topmostAt(screen);
+  return camera ? camera->depth : std::numeric_limits<int>::min();
 }
 
 }  // namespace

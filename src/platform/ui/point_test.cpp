@@ -17,10 +17,11 @@ Hit hitOn(const Control& control) {
   return {control.object(), control.object().name, "ui"};
 }
 
-// The nearest shape that the camera shows there.
+// The nearest shape that the camera shows there. Where another camera is drawn over it, such as an opened
+// map's, that one's picture takes the tap.
 Ref<Shape> shapeAt(Vec2 screen, const Camera* camera) {
   if (!camera) camera = Camera::main().get();
-  if (!camera || !camera->screenRect().contains(screen)) return nullptr;
+  if (!camera || Camera::topmostAt(screen) != camera) return nullptr;
   const auto shapes = Contacts::shapesAt(camera->screenToWorld(screen));
   return shapes.empty() ? nullptr : shapes.front();
 }

@@ -24,7 +24,8 @@ struct Press {
 namespace PointTest {
 
 // What lies under a screen point: the topmost control, with the tag "ui" (a popup's controls answer as
-// the popup), or else the nearest shape that `camera` sees there. Null means the main camera.
+// the popup), or else the nearest shape that `camera` sees there, if no other camera is drawn over it
+// there. Null means the main camera.
 Hit at(Vec2 screen, const Camera* camera = nullptr);
 Hit underPointer(const Camera* camera = nullptr);
 // The popup that is topmost at a screen point; no other control answers.

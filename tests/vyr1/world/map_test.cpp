@@ -1,6 +1,10 @@
 #include "vyr1/world/map.h"
+
+#include <gmock/gmock.h>
+
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "support/overlaps.h"
 #include "support/vyr1_game.h"
 #include "vyr1/world/map_pins.h"
 #include "vyr1/world/vitals.h"
@@ -38,6 +42,16 @@ TEST(Vyr1Map, TenPinsAreKeptAcrossScenesAndALongPressRemovesOne) {
   EXPECT_FALSE(game.control("pin1"));
   ASSERT_EQ(mappop::pin.size(), 9u);
   EXPECT_EQ(mappop::pin[0]->name, "pin2");
+}
+
+// The map's picture is drawn over the field, and the arrows there answer no tap through it.
+TEST(Vyr1Map, TheOpenedMapTakesTheTapsOfTheFieldUnderIt) {
+  Vyr1Game game;
+  game.standIn("main_a1", -8);
+  const std::vector<VisibleControl> field = game.look().tapPoints;
+  ASSERT_FALSE(field.empty());
+  game.tap("minimap_bgLine");
+  EXPECT_THAT(reachedUnder(game, field), testing::IsEmpty());
 }
 
 TEST(Vyr1Map, OpensOnTheWholeWorldFromNorthToSouthWhereverItIsOpened) {

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "common/save_data.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/slider.h"
+#include "support/overlaps.h"
 #include "support/vyr2_game.h"
 #include "vyr2/core/map_manager.h"
 #include "vyr2/core/save_key.h"
@@ -81,6 +84,16 @@ TEST_F(Vyr2Map, ALongPressSetsAPinAndAnotherRemovesIt) {
   ASSERT_EQ(GameManager::mapPins.size(), 2u);
   EXPECT_EQ(GameManager::mapPins[0].pinType, PinType::mining);
   EXPECT_EQ(GameManager::mapPins[1].pin->index, 1);
+}
+
+// The map's picture is drawn over the field, and the people and the ship's hatch there answer no tap through
+// it.
+TEST_F(Vyr2Map, TheOpenedMapTakesTheTapsOfTheFieldUnderIt) {
+  game.enter(AreaList::BaseCamp, 5);
+  const std::vector<VisibleControl> field = game.look().tapPoints;
+  ASSERT_FALSE(field.empty());
+  game.tap("minimap_bgLine");
+  EXPECT_THAT(reachedUnder(game, field), testing::IsEmpty());
 }
 
 TEST_F(Vyr2Map, ClosingEndsALongPress) {
