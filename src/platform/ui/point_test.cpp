@@ -1,5 +1,6 @@
 #include "platform/ui/point_test.h"
 
+#include "platform/core/clock.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/shape.h"
@@ -8,7 +9,17 @@
 
 namespace {
 
+// About the time a finger that taps through lines takes for one more tap.
+constexpr float lateSeconds = 0.4f;
+
 Press lastPress;
+int64_t lateUntil = 0;  // the step from which a press is on time again
+
+void makeLate(Press& press) {
+  press.late = true;
+  press.hit = {};
+  press.onTapPoint = false;
+}
 
 Hit hitOn(Object& object) { return {object, object.name, object.tag}; }
 
@@ -44,7 +55,14 @@ Hit PointTest::popupAt(Vec2 screen) {
 
 const Press& PointTest::pressStart() { return lastPress; }
 
-bool PointTest::heldByControl() { return lastPress.onControl || underPointer().tag == "ui"; }
+bool PointTest::heldByControl() {
+  return lastPress.onControl || lastPress.late || underPointer().tag == "ui";
+}
+
+void PointTest::windowClosed() {
+  lateUntil = Time::step() + Time::stepsFor(lateSeconds);
+  if (Input::held()) makeLate(lastPress);
+}
 
 void PointTest::notePress() {
   const Vec2 screen = Input::position();
@@ -58,4 +76,5 @@ void PointTest::notePress() {
                .onControl = control != nullptr,
                .onTapPoint = shape && shape->tappable,
                .serial = lastPress.serial + 1};
+  if (Time::step() < lateUntil) makeLate(lastPress);
 }

@@ -18,6 +18,7 @@ struct Press {
   Vec2 world;  // the field's point under it then, as the main camera showed it
   bool onControl = false;
   bool onTapPoint = false;  // a shape in the field that is meant to be tapped
+  bool late = false;        // held as a window closed, or begun just after: it is still that window's
   uint64_t serial = 0;      // counts the presses
 };
 
@@ -33,8 +34,12 @@ Hit popupAt(Vec2 screen);
 
 // The last press, which lasts while `Input::held()`.
 const Press& pressStart();
-// Whether the finger is a control's: one lies under it, or the press began on one.
+// Whether the finger is a control's: one lies under it, or the press began on one or is late.
 bool heldByControl();
+// A window that took taps anywhere has closed. The press held now, and any that begins in the next
+// fraction of a second, was meant for it by a finger that kept tapping a moment longer: until it is
+// released it is late, and reaches nothing in the field.
+void windowClosed();
 // Takes the press of this step, before any component hears of it.
 void notePress();
 

@@ -89,6 +89,7 @@ void NextArea::update() {
   if (!Input::held() || !(nextAreaFlag || nextAreaFlag_side)) return;
   // An arrow pressed from afar stays pressed while he walks up to it, though the camera moves it away.
   const Press& press = PointTest::pressStart();
+  if (press.late) return;
   const Exit tapped = exitWith(arrowTag, (press.onTapPoint ? press.hit : PointTest::underPointer()).tag);
   if (tapped != Exit::None && (isSide(tapped) ? nextAreaFlag_side : nextAreaFlag)) MoveScene(tapped);
 }

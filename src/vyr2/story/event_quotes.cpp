@@ -2,6 +2,7 @@
 #include "platform/motion/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/point_test.h"
 #include "vyr2/core/se_controller.h"
 #include "vyr2/story/event_manager.h"
 
@@ -79,6 +80,7 @@ void EventManager::ShowQuote(const QuoteData& line) {
 }
 
 void EventManager::EndQuote() {
+  PointTest::windowClosed();
   coroutineShowQuote.stop();
   stopTextShake();
   quoteAnimating = false;

@@ -1,0 +1,52 @@
+#include "story_game.h"
+#include "vyr1/world/story_calls.h"
+
+namespace VYR1 {
+namespace {
+
+// What a finger that taps through a message at a point of the field does once the message is over.
+struct LateTap {
+  const char* what;
+  int after;  // steps from the closing press to the next one; none if negative
+  int held;   // steps that the press lasts
+  bool walks;
+};
+
+class MessageEnd : public testing::TestWithParam<LateTap> {};
+
+INSTANTIATE_TEST_SUITE_P(Taps, MessageEnd,
+                         testing::Values(LateTap{"the closing press, held on", -1, 60, false},
+                                         LateTap{"a tap a moment late", 12, 6, false},
+                                         LateTap{"a press begun a moment late and held", 12, 60, false},
+                                         LateTap{"a tap once the player has read the end", 36, 6, true}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_P(MessageEnd, WalksThePlayerOnlyByATapMeantForTheField) {
+  const LateTap& tap = GetParam();
+  SCOPED_TRACE(tap.what);
+  StoryGame game({STORYKEY::firstLookBuggy});
+  game.standIn("main_a1", 5);
+  tellStory(STORYKEY::firstLookBuggy, 18);
+  ASSERT_TRUE(game.awaitMessage());
+  const Vec2 field{900, 400};
+  for (int taps = 0; taps < 20; ++taps) {
+    game.press(field);
+    if (!StoryGame::speaking()) break;
+    game.release();
+    game.wait(6);
+  }
+  ASSERT_FALSE(StoryGame::speaking());
+  const float before = StoryGame::x();
+  if (tap.after >= 0) {
+    game.release();
+    game.wait(tap.after - 1);
+    game.press(field);
+  }
+  game.wait(tap.held);
+  game.release();
+  game.wait(60);
+  EXPECT_EQ(StoryGame::x() != before, tap.walks);
+}
+
+}  // namespace
+}  // namespace VYR1
