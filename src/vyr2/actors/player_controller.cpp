@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/motion/animator.h"
+#include "platform/scene/shape.h"
 #include "platform/ui/point_test.h"
 #include "platform/ui/slider.h"
 #include "vyr2/actors/attack_effect.h"
@@ -19,6 +20,8 @@ namespace VYR2 {
 namespace {
 
 constexpr float damageSeconds = 0.5f, bulletHitSeconds = 2;
+// How far from someone he stands to talk, as the talks place him.
+constexpr float meetingDistance = 1.4f;
 
 bool inState(GameState state) { return GameManager::gameState == state; }
 
@@ -82,7 +85,7 @@ void PlayerController::update() {
 void PlayerController::walk() {
   if (Input::held()) {
     if (PointTest::heldByControl()) return;
-    tapPosition = finger_.target();
+    tapPosition = besidePressedPoint(finger_.target());
   }
   const float toGo = tapPosition.x - playerPosition.x;
   if (toGo == 0) return halt();
@@ -93,6 +96,14 @@ void PlayerController::walk() {
   playerPosition.x = stepToward(playerPosition.x, tapPosition.x, step);
   if (GameManager::area == AreaList::UnderGroundArea1) followSlope();
   object().setPosition(playerPosition);
+}
+
+// A tap on someone, or on something to look at, from afar brings him up beside it, not into it.
+Vec2 PlayerController::besidePressedPoint(Vec2 aim) const {
+  const Hit& pressed = PointTest::pressStart().hit;
+  if (!pressed || pressed.tag != EventPoint::tapTag) return aim;
+  const float x = pressed.object->get<Shape>()->bounds().centre().x;
+  return {x + (playerPosition.x < x ? -meetingDistance : meetingDistance), aim.y};
 }
 
 // His height follows from his x, so that short steps can never lift him off the ramp or sink him into it.

@@ -84,6 +84,7 @@ class PlayerController : public Component {
   static bool isHeld(PlayerState state);
   void face(PlayerDirection direction);
   void walk();
+  Vec2 besidePressedPoint(Vec2 aim) const;
   void followSlope();
   void halt();
   void hold();
