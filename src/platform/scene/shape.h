@@ -12,6 +12,9 @@ class Shape : public Component {
   Vec2 offset;
   // Meant to be tapped: in a point test it lies nearer than all shapes that are not.
   bool tappable = false;
+  // For a tap point that the following camera carries on, as it does an exit: a press where it stood a
+  // moment before is a press on it, since a finger follows the eye a little late.
+  bool takesLatePresses = false;
   // False for a shape that only answers point tests.
   bool contacts = true;
 

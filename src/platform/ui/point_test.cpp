@@ -1,5 +1,8 @@
 #include "platform/ui/point_test.h"
 
+#include <deque>
+#include <ranges>
+
 #include "platform/core/clock.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -9,17 +12,22 @@
 
 namespace {
 
+// About the time that a finger takes to follow what the eye saw.
+constexpr size_t stepsOfSight = 30;
 // About the time a finger that taps through lines takes for one more tap.
 constexpr float lateSeconds = 0.4f;
 
 Press lastPress;
 int64_t lateUntil = 0;  // the step from which a press is on time again
 
-void makeLate(Press& press) {
-  press.late = true;
-  press.hit = {};
-  press.onTapPoint = false;
-}
+// It walks and taps nothing more until it is lifted.
+void spend(Press& press) { press = {.world = press.world, .spent = true, .serial = press.serial}; }
+
+// Where the main camera stood over the last moments, the latest last.
+struct Sight {
+  const Camera* camera = nullptr;
+  std::deque<Vec2> positions;
+} sight;
 
 Hit hitOn(Object& object) { return {object, object.name, object.tag}; }
 
@@ -35,6 +43,50 @@ Ref<Shape> shapeAt(Vec2 screen, const Camera* camera) {
   if (!camera || Camera::topmostAt(screen) != camera) return nullptr;
   const auto shapes = Contacts::shapesAt(camera->screenToWorld(screen));
   return shapes.empty() ? nullptr : shapes.front();
+}
+
+// Another scene's camera shows another field.
+void watchCamera() {
+  const Camera* camera = Camera::main().get();
+  if (camera != sight.camera) {
+    PointTest::fieldReplaced();
+    sight.camera = camera;
+  }
+  if (!camera) return;
+  sight.positions.push_back(camera->object().position().xy());
+  if (sight.positions.size() > stepsOfSight) sight.positions.pop_front();
+}
+
+// A shape that takes late presses and stood under the pressed point a moment ago, as the camera showed it
+// then.
+void takeForOneJustSeen(Press& press) {
+  if (sight.positions.empty()) return;
+  for (const Vec2 then : sight.positions | std::views::reverse) {
+    const Vec2 world = press.world + then - sight.positions.back();
+    for (const Ref<Shape>& shape : Contacts::shapesAt(world)) {
+      if (!shape->takesLatePresses) continue;
+      press.hit = hitOn(shape->object());
+      press.world = world;
+      press.onTapPoint = true;
+      return;
+    }
+  }
+}
+
+void notePress() {
+  const Vec2 screen = Input::position();
+  const Control* control = controlAt(screen);
+  const Ref<Shape> shape = control ? nullptr : shapeAt(screen, nullptr);
+  const Camera* camera = Camera::main().get();
+  lastPress = {.hit = control ? hitOn(*control)
+                      : shape ? hitOn(shape->object())
+                              : Hit{},
+               .world = camera ? camera->screenToWorld(screen) : Vec2{},
+               .onControl = control != nullptr,
+               .onTapPoint = shape && shape->tappable,
+               .serial = lastPress.serial + 1};
+  if (Time::step() < lateUntil) return spend(lastPress);
+  if (camera && !control && !lastPress.onTapPoint) takeForOneJustSeen(lastPress);
 }
 
 }  // namespace
@@ -56,25 +108,25 @@ Hit PointTest::popupAt(Vec2 screen) {
 const Press& PointTest::pressStart() { return lastPress; }
 
 bool PointTest::heldByControl() {
-  return lastPress.onControl || lastPress.late || underPointer().tag == "ui";
+  return lastPress.onControl || lastPress.spent || underPointer().tag == "ui";
+}
+
+Hit PointTest::meant() {
+  if (lastPress.onControl || lastPress.spent) return {};
+  return lastPress.onTapPoint && lastPress.hit ? lastPress.hit : underPointer();
+}
+
+void PointTest::fieldReplaced() {
+  if (lastPress.onControl || lastPress.onTapPoint) spend(lastPress);
+  sight.positions.clear();
 }
 
 void PointTest::windowClosed() {
   lateUntil = Time::step() + Time::stepsFor(lateSeconds);
-  if (Input::held()) makeLate(lastPress);
+  if (Input::held()) spend(lastPress);
 }
 
-void PointTest::notePress() {
-  const Vec2 screen = Input::position();
-  const Control* control = controlAt(screen);
-  const Ref<Shape> shape = control ? nullptr : shapeAt(screen, nullptr);
-  const Camera* camera = Camera::main().get();
-  lastPress = {.hit = control ? hitOn(*control)
-                      : shape ? hitOn(shape->object())
-                              : Hit{},
-               .world = camera ? camera->screenToWorld(screen) : Vec2{},
-               .onControl = control != nullptr,
-               .onTapPoint = shape && shape->tappable,
-               .serial = lastPress.serial + 1};
-  if (Time::step() < lateUntil) makeLate(lastPress);
+void PointTest::step() {
+  watchCamera();
+  if (Input::pressed()) notePress();
 }

@@ -12,13 +12,14 @@ struct Hit {
 };
 
 // The press that lasts belongs to what it began on until it is released, though that vanish or the camera
-// move it from under the finger.
+// move it from under the finger. One where a shape that takes late presses stood a moment before, as the
+// camera showed it then, began on that shape, at the point that it touched then.
 struct Press {
   Hit hit;     // what lay under it then
   Vec2 world;  // the field's point under it then, as the main camera showed it
   bool onControl = false;
   bool onTapPoint = false;  // a shape in the field that is meant to be tapped
-  bool late = false;        // held as a window closed, or begun just after: it is still that window's
+  bool spent = false;       // what it began on has gone: its field, or a window that closed just before
   uint64_t serial = 0;      // counts the presses
 };
 
@@ -34,13 +35,19 @@ Hit popupAt(Vec2 screen);
 
 // The last press, which lasts while `Input::held()`.
 const Press& pressStart();
-// Whether the finger is a control's: one lies under it, or the press began on one or is late.
+// Whether the finger walks nobody: a control lies under it, or the press began on one or is spent.
 bool heldByControl();
+// What the held finger means: what the press began on if that was a tap point, nothing if it began on a
+// control or is spent, else what lies under the finger now.
+Hit meant();
+// Once the field under the screen is replaced (the player has left the area), a press that began on a
+// control or a tap point walks and taps nothing more until it is lifted, while one that walked walks on; and
+// what the camera showed before is forgotten.
+void fieldReplaced();
 // A window that took taps anywhere has closed. The press held now, and any that begins in the next
-// fraction of a second, was meant for it by a finger that kept tapping a moment longer: until it is
-// released it is late, and reaches nothing in the field.
+// fraction of a second, was meant for it by a finger that kept tapping a moment longer: it is spent.
 void windowClosed();
-// Takes the press of this step, before any component hears of it.
-void notePress();
+// Before any component hears of the step: remembers what the camera shows, and takes the step's press.
+void step();
 
 }  // namespace PointTest

@@ -50,10 +50,8 @@ void turnWheel() {
 
 void UiEvents::step() {
   if (Input::wheel() != 0) turnWheel();
-  if (Input::pressed()) {
-    PointTest::notePress();
-    press(controlAt(Input::position()));
-  }
+  PointTest::step();
+  if (Input::pressed()) press(controlAt(Input::position()));
   if (pressed && !pressed->running()) pressed = nullptr;
   if (!pressed) return;
   if (!Input::held()) return release();

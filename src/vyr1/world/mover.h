@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 
 #include "platform/scene/scene.h"
@@ -58,18 +57,8 @@ class Mover : public Component {
   float timeleft = 0;  // until its battery next drains
 
  private:
-  // What the held finger means to reach.
-  const Hit& aimedAt(const Hit& underFinger);
-  // An arrow that stood under the pressed point of the screen a moment before, as the camera showed it then.
-  void findRoadJustSeen(const Press& press);
-  void rememberCamera();
-
   int footcun = 0;
   FingerAim<item> finger_;
-  uint64_t pressSeen_ = 0;
-  Hit seenRoad_;
-  Vec2 seenAt_;
-  std::deque<Vec2> cameraWas_;  // over the last moments, the latest last
 };
 
 }  // namespace VYR1

@@ -88,9 +88,7 @@ void NextArea::onContactExit(Object& other) {
 void NextArea::update() {
   if (!Input::held() || !(nextAreaFlag || nextAreaFlag_side)) return;
   // An arrow pressed from afar stays pressed while he walks up to it, though the camera moves it away.
-  const Press& press = PointTest::pressStart();
-  if (press.late) return;
-  const Exit tapped = exitWith(arrowTag, (press.onTapPoint ? press.hit : PointTest::underPointer()).tag);
+  const Exit tapped = exitWith(arrowTag, PointTest::meant().tag);
   if (tapped != Exit::None && (isSide(tapped) ? nextAreaFlag_side : nextAreaFlag)) MoveScene(tapped);
 }
 
@@ -134,7 +132,9 @@ void NextArea::resetLayersIfEnteredElsewhere() {
   }
 }
 
+// A finger that took him here by an arrow lies on the arrival's arrow back, which it must not take in turn.
 void NextArea::switchArea(Exit exit) {
+  PointTest::fieldReplaced();
   placeView();
   placePlayer();
   areaController->SetAreaData(GameManager::area, exit);

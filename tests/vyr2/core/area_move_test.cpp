@@ -2,6 +2,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/shape.h"
+#include "platform/ui/point_test.h"
 #include "support/vyr2_game.h"
 #include "vyr2/core/area_controller.h"
 #include "vyr2/core/camera_shake.h"
@@ -79,17 +80,51 @@ TEST_F(AreaMove, ATrailIsTakenOnlyByItsArrow) {
   EXPECT_FLOAT_EQ(game.player().object().x(), game.plan().arrivalX(*game.plan().exitTo(NormalArea1)));
 }
 
+Vec2 arrowOnScreen(Vyr2Game& game, Exit exit) {
+  const auto shapes = Scene::findAll<Shape>();
+  const auto arrow = std::ranges::find_if(
+      shapes, [=](const Ref<Shape>& shape) { return shape->object().tag == arrowTag(exit); });
+  EXPECT_NE(arrow, shapes.end());
+  return arrow == shapes.end() ? Vec2{} : game.onScreen((*arrow)->bounds().centre());
+}
+
 // The camera follows him, and moves the arrow from under the finger long before he is there.
 TEST_F(AreaMove, AnArrowHeldFromAfarIsTakenOnArrival) {
   const float trail = planOf(NormalArea1).xOfCell(69);
   game.enter(NormalArea1, trail - 5);
   game.clearCreatures();
-  const auto shapes = Scene::findAll<Shape>();
-  const auto arrow = std::ranges::find_if(
-      shapes, [](const Ref<Shape>& shape) { return shape->object().tag == arrowTag(Exit::Front); });
-  ASSERT_NE(arrow, shapes.end());
-  game.press(game.onScreen((*arrow)->bounds().centre()));
+  game.press(arrowOnScreen(game, Exit::Front));
   EXPECT_TRUE(game.waitFor([] { return GameManager::area == NormalArea8; }, 400));
+  game.release();
+}
+
+// He comes out beside the arrow back, under the finger that is still held on the one that he took.
+TEST_F(AreaMove, AnArrowHeldOnTakesHimOnceAndLeavesHimWhereHeComesOut) {
+  const float trail = planOf(NormalArea12).xOfCell(60);
+  game.enter(NormalArea12, trail + 3);
+  game.clearCreatures();
+  game.press(arrowOnScreen(game, Exit::Front));
+  ASSERT_TRUE(game.waitFor([] { return GameManager::area == NormalArea11; }, 300));
+  ASSERT_TRUE(game.waitFor([] { return GameManager::gameState == GameState::Main; }, 200));
+  const float cameOut = game.player().object().x();
+  game.wait(200);
+  EXPECT_EQ(GameManager::area, NormalArea11);
+  EXPECT_FLOAT_EQ(game.player().object().x(), cameOut);
+  game.release();
+}
+
+// Pressed where he saw it a moment ago, while he walked on and the camera carried it away.
+TEST_F(AreaMove, AnArrowPressedWhereItWasJustSeenIsTakenOnArrival) {
+  const float trail = planOf(NormalArea12).xOfCell(60);
+  game.enter(NormalArea12, trail + 2);
+  game.clearCreatures();
+  game.tap(game.onScreen({trail + 8, game.player().object().y()}));
+  game.wait(30);
+  const Vec2 seen = arrowOnScreen(game, Exit::Front);
+  game.wait(15);
+  ASSERT_NE(PointTest::at(seen).tag, arrowTag(Exit::Front));
+  game.press(seen);
+  EXPECT_TRUE(game.waitFor([] { return GameManager::area == NormalArea11; }, 400));
   game.release();
 }
 

@@ -37,8 +37,10 @@ void addRoad(const FieldContext& field, const Area::Exit& exit) {
   road.size = {roadWidth, 1};
   addSprite(road, "Trail", Region::named(field.area.region).paint("vyr1/terrain/side_road"), {0, 0.2f},
             Sorting::props + 1);
-  const Ref<markArrow> arrow =
-      addArrow("road", exit, standing + Vec2{0, roadArrowHeight}, 0).add<markArrow>();
+  Object& roadArrow = addArrow("road", exit, standing + Vec2{0, roadArrowHeight}, 0);
+  // The camera carries it on as he walks past.
+  roadArrow.get<Shape>()->takesLatePresses = true;
+  const Ref<markArrow> arrow = roadArrow.add<markArrow>();
   static_cast<Destination&>(*arrow) = destinationOf(exit);
   arrow->roadObj = road;
 }

@@ -50,6 +50,7 @@ void addArrow(Object& trigger, Exit side) {
   arrow.tag = arrowTag(side);
   const Ref<Shape> touchArea = arrow.add<Shape>(look.touchArea);
   touchArea->tappable = true;
+  touchArea->takesLatePresses = true;
   touchArea->contacts = false;
   Object& picture = addSprite(arrow, "Picture", "vyr2/field/exit_arrow", {}, Sorting::signs)->object();
   picture.localRotation = look.rotation;
