@@ -116,6 +116,22 @@ TEST(Vyr2PickUp, ATapOnOneBehindHimBringsHimOntoIt) {
   EXPECT_EQ(inBag(EnergyStoneS), 1);
 }
 
+// A finger lands about where the eye saw the plant, and the following camera may have moved it since.
+class Vyr2TapOnAPlant : public testing::TestWithParam<float> {};
+INSTANTIATE_TEST_SUITE_P(ShortOfItOnItAndBeyond, Vyr2TapOnAPlant, testing::Values(-1.3f, 0.f, 1.3f));
+
+TEST_P(Vyr2TapOnAPlant, BringsHimOntoItAndItIsTaken) {
+  ItemGame game;
+  game.standAt(xOf(Hoshikusa) - 4);
+  game.waitSeconds(1);
+  const auto lying = Scene::findAll<Item>();
+  const Ref<Item> plant =
+      *std::ranges::find_if(lying, [](const Ref<Item>& item) { return item->itemList == Hoshikusa; });
+  game.tap(game.onScreen(plant->object().position().xy() + Vec2{GetParam(), 0}));
+  EXPECT_TRUE(game.waitFor([&] { return !plant; }, 300));
+  EXPECT_EQ(inBag(Hoshikusa), 1);
+}
+
 TEST(Vyr2Vein, ScattersWhatTheBagRefusesWhereItCanBePickedUp) {
   ItemGame game(ItemGame::fullSlots());
   game.standAt(roadVeinX());

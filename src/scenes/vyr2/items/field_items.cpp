@@ -13,6 +13,9 @@ namespace {
 constexpr int itemOrder = -4, roadVeinOrder = -20, sideVeinOrder = -30;
 // It reaches below the item too, for one that a flying creature has dropped.
 constexpr Vec2 itemReach{1.2f, 5};
+// A finger lands about where the eye saw it, which the following camera has moved since: one that lands
+// up to a finger's breadth beside its reach means it too, and the walk ends on it.
+constexpr Vec2 itemTouch{itemReach.x + 2 * 0.9f, itemReach.y};
 
 Content veinEntry(const std::string& vein) {
   return Content::load("content/vyr2/veins.yaml")[vein].allowKeys({"picture", "drops"});
@@ -37,6 +40,7 @@ Template itemTemplate(ItemList kind) {
             object.add<Sprite>(iconOf(kind), itemOrder);
             object.add<Animator>("vyr2/items/pick_up");
             object.add<Shape>(itemReach);
+            object.add<Shape>(itemTouch)->contacts = false;
             object.add<Item>()->itemList = kind;
           }};
 }
