@@ -86,7 +86,8 @@ void notePress() {
                .onTapPoint = shape && shape->tappable,
                .serial = lastPress.serial + 1};
   if (Time::step() < lateUntil) return spend(lastPress);
-  if (camera && !control && !lastPress.onTapPoint) takeForOneJustSeen(lastPress);
+  const bool onField = camera && !control && Camera::topmostAt(screen) == camera;
+  if (onField && !lastPress.onTapPoint) takeForOneJustSeen(lastPress);
 }
 
 }  // namespace
