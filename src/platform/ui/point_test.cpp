@@ -108,9 +108,7 @@ Hit PointTest::popupAt(Vec2 screen) {
 
 const Press& PointTest::pressStart() { return lastPress; }
 
-bool PointTest::heldByControl() {
-  return lastPress.onControl || lastPress.spent || underPointer().tag == "ui";
-}
+bool PointTest::heldByControl() { return lastPress.onControl || lastPress.spent; }
 
 Hit PointTest::meant() {
   if (lastPress.onControl || lastPress.spent) return {};

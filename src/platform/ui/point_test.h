@@ -35,7 +35,8 @@ Hit popupAt(Vec2 screen);
 
 // The last press, which lasts while `Input::held()`.
 const Press& pressStart();
-// Whether the finger walks nobody: a control lies under it, or the press began on one or is spent.
+// Whether the finger walks nobody: the press began on a control or is spent. A control that comes under a
+// finger that walks, such as the ship's buttons as the player passes, leaves it walking.
 bool heldByControl();
 // What the held finger means: what the press began on if that was a tap point, nothing if it began on a
 // control or is spent, else what lies under the finger now.

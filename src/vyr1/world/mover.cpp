@@ -33,10 +33,11 @@ void Mover::face(Facing facing) {
 bool Mover::followTouch(bool mayOpenTutorial) {
   if (!Input::held()) return true;
   if (btnScript::isPressing) return false;
-  if (PointTest::heldByControl()) {
-    if (PointTest::underPointer().name == "btn_tutorial" && mayOpenTutorial) openOfferedTutorial();
+  if (PointTest::underPointer().name == "btn_tutorial" && mayOpenTutorial) {
+    openOfferedTutorial();
     return false;
   }
+  if (PointTest::heldByControl()) return false;
   const Hit aimed = PointTest::meant();
   if (aimed.tag == "road" && aimed.object->get<markArrow>()->checkRange(object())) {
     aimed.object->get<markArrow>()->take();

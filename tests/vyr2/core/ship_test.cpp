@@ -59,6 +59,25 @@ TEST(Ship, ItsButtonsComeAndGoWholeAtEitherEdge) {
   EXPECT_GT(framesSeen, 0);
 }
 
+// The panel rises under a finger that walks the player past the ship, which is not a press on it: he walks
+// on.
+TEST(Ship, ItsButtonsRisingUnderAWalkingFingerLeaveItWalking) {
+  FieldGame game(AreaList::BaseCamp, 7);
+  game.walkTo(0);
+  ASSERT_TRUE(game.waitFor([&] { return game.control("ShipUpgrade").has_value(); }, 180));
+  game.waitSeconds(1);
+  const Rect box = game.control("ShipUpgrade")->box;
+  game.walkTo(9);
+  ASSERT_TRUE(game.waitFor([&] { return !game.control("ShipUpgrade"); }, 300));
+  game.press({box.x + box.w / 2, box.y + box.h / 2});
+  ASSERT_TRUE(game.waitFor([&] { return game.control("ShipUpgrade").has_value(); }, 180));
+  game.waitSeconds(0.5f);
+  const float under = game.player().object().x();
+  game.waitSeconds(0.5f);
+  EXPECT_LT(game.player().object().x(), under - 1);
+  game.release();
+}
+
 TEST(Ship, LeadsInsideFromFacilityToFacilityAndBackToTheSameSpot) {
   FieldGame game(AreaList::BaseCamp, 1.5f);
   SaveData::SetBool("Tutorial9", false);
