@@ -12,8 +12,9 @@
 
 namespace {
 
-// About the time that a finger takes to follow what the eye saw.
-constexpr size_t stepsOfSight = 30;
+// About the time that a finger takes to follow what the eye saw. Much longer, and a finger that lands
+// where an arrow passed on its way across the screen takes it unasked.
+constexpr size_t stepsOfSight = 18;
 // About the time a finger that taps through lines takes for one more tap.
 constexpr float lateSeconds = 0.4f;
 

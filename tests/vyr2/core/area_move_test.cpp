@@ -128,6 +128,22 @@ TEST_F(AreaMove, AnArrowPressedWhereItWasJustSeenIsTakenOnArrival) {
   game.release();
 }
 
+// A finger that lands where the arrow passed, on its way across the screen, half a second ago only walks: it
+// aimed there to walk on, as a newcomer's finger at the screen's edge took an arrow that he never meant.
+TEST_F(AreaMove, APressWhereTheArrowPassedHalfASecondAgoOnlyWalks) {
+  const float trail = planOf(NormalArea12).xOfCell(60);
+  game.enter(NormalArea12, trail + 5);
+  game.clearCreatures();
+  game.tap(game.onScreen({trail - 8, game.player().object().y()}));
+  game.wait(5);
+  const Vec2 passed = arrowOnScreen(game, Exit::Front);
+  game.wait(32);
+  game.press(passed);
+  EXPECT_TRUE(game.waitFor([&] { return game.player().object().x() < trail - 2; }, 200));
+  EXPECT_EQ(GameManager::area, NormalArea12);
+  game.release();
+}
+
 TEST_F(AreaMove, ARiderTakesTrailsUnlessSomethingClingsAndNeverReachesTheRuinsDoor) {
   const AreaPlan& ruin = planOf(RuinArea1);
   const float trail = ruin.xOfCell(54);
