@@ -16,12 +16,35 @@ namespace {
 
 using enum AreaList;
 
+Vec2 arrowOnScreen(Vyr2Game& game, Exit exit) {
+  const auto shapes = Scene::findAll<Shape>();
+  const auto arrow = std::ranges::find_if(
+      shapes, [=](const Ref<Shape>& shape) { return shape->object().tag == arrowTag(exit); });
+  EXPECT_NE(arrow, shapes.end());
+  return arrow == shapes.end() ? Vec2{} : game.onScreen((*arrow)->bounds().centre());
+}
+
 class AreaMove : public testing::Test {
  protected:
   void SetUp() override { game.quietStory(); }
 
   static AreaController& areas() { return *GameManager::common_areaController; }
   static Vec3 camera() { return Camera::main()->object().position(); }
+
+  // Walks him in NormalArea12 from `from` toward `to`, taken from its front trail, and after `walked` steps
+  // presses where the trail's arrow stood `ago` steps before; the trail's x.
+  float pressWhereTheArrowStood(float from, float to, int walked, int ago) {
+    const float trail = planOf(NormalArea12).xOfCell(60);
+    game.enter(NormalArea12, trail + from);
+    game.clearCreatures();
+    game.tap(game.onScreen({trail + to, game.player().object().y()}));
+    game.wait(walked - ago);
+    const Vec2 stood = arrowOnScreen(game, Exit::Front);
+    game.wait(ago);
+    EXPECT_NE(PointTest::at(stood).tag, arrowTag(Exit::Front));
+    game.press(stood);
+    return trail;
+  }
 
   Vyr2Game game;
 };
@@ -80,14 +103,6 @@ TEST_F(AreaMove, ATrailIsTakenOnlyByItsArrow) {
   EXPECT_FLOAT_EQ(game.player().object().x(), game.plan().arrivalX(*game.plan().exitTo(NormalArea1)));
 }
 
-Vec2 arrowOnScreen(Vyr2Game& game, Exit exit) {
-  const auto shapes = Scene::findAll<Shape>();
-  const auto arrow = std::ranges::find_if(
-      shapes, [=](const Ref<Shape>& shape) { return shape->object().tag == arrowTag(exit); });
-  EXPECT_NE(arrow, shapes.end());
-  return arrow == shapes.end() ? Vec2{} : game.onScreen((*arrow)->bounds().centre());
-}
-
 // The camera follows him, and moves the arrow from under the finger long before he is there.
 TEST_F(AreaMove, AnArrowHeldFromAfarIsTakenOnArrival) {
   const float trail = planOf(NormalArea1).xOfCell(69);
@@ -115,15 +130,7 @@ TEST_F(AreaMove, AnArrowHeldOnTakesHimOnceAndLeavesHimWhereHeComesOut) {
 
 // Pressed where he saw it a moment ago, while he walked on and the camera carried it away.
 TEST_F(AreaMove, AnArrowPressedWhereItWasJustSeenIsTakenOnArrival) {
-  const float trail = planOf(NormalArea12).xOfCell(60);
-  game.enter(NormalArea12, trail + 2);
-  game.clearCreatures();
-  game.tap(game.onScreen({trail + 8, game.player().object().y()}));
-  game.wait(30);
-  const Vec2 seen = arrowOnScreen(game, Exit::Front);
-  game.wait(15);
-  ASSERT_NE(PointTest::at(seen).tag, arrowTag(Exit::Front));
-  game.press(seen);
+  pressWhereTheArrowStood(2, 8, 45, 15);
   EXPECT_TRUE(game.waitFor([] { return GameManager::area == NormalArea11; }, 400));
   game.release();
 }
@@ -131,14 +138,7 @@ TEST_F(AreaMove, AnArrowPressedWhereItWasJustSeenIsTakenOnArrival) {
 // A finger that lands where the arrow passed, on its way across the screen, half a second ago only walks: it
 // aimed there to walk on, as a newcomer's finger at the screen's edge took an arrow that he never meant.
 TEST_F(AreaMove, APressWhereTheArrowPassedHalfASecondAgoOnlyWalks) {
-  const float trail = planOf(NormalArea12).xOfCell(60);
-  game.enter(NormalArea12, trail + 5);
-  game.clearCreatures();
-  game.tap(game.onScreen({trail - 8, game.player().object().y()}));
-  game.wait(5);
-  const Vec2 passed = arrowOnScreen(game, Exit::Front);
-  game.wait(32);
-  game.press(passed);
+  const float trail = pressWhereTheArrowStood(5, -8, 37, 32);
   EXPECT_TRUE(game.waitFor([&] { return game.player().object().x() < trail - 2; }, 200));
   EXPECT_EQ(GameManager::area, NormalArea12);
   game.release();
