@@ -3,6 +3,8 @@
 #include "platform/ui/placement.h"
 #include "support/overlaps.h"
 #include "vyr2/actors/buggy_controller.h"
+#include "vyr2/actors/species/poison_gas_controller.h"
+#include "vyr2/core/camera_controller.h"
 #include "vyr2/field_game.h"
 #include "vyr2/items/item_log.h"
 #include "vyr2/story/goal_alert.h"
@@ -55,6 +57,8 @@ std::vector<Overlay> shownOver() {
     if (thing && thing->active())
       shown.push_back({name, onScreen(*thing, thing->rect()), thing.get(), opener});
   }
+  const Object& dial = *Scene::find("Temperature")->findChild("Dial");
+  shown.push_back({"temperature dial", onScreen(dial, dial.rect())});
   for (const ItemLogData& line : Scene::find<ItemLog>()->logDatas) {
     const Object& strip = *line.bar->findChild("strip");
     if (strip.active() && ::Placement::of(strip))
@@ -92,6 +96,13 @@ void ride(FieldGame& game) {
   game.wait(30);
 }
 
+// Every creature but the gas vents goes.
+void clearAllButVents() {
+  for (const Ref<EnemyController>& creature : Scene::findAll<EnemyController>()) {
+    if (!creature->object().get<PoisonGasController>()) creature->object().destroy();
+  }
+}
+
 TEST(Vyr2Arrivals, NothingTappableLiesOnAnother) {
   FieldGame game;
   // No heat, cold or drain ends the walk in a game over.
@@ -119,6 +130,46 @@ TEST(Vyr2Arrivals, NothingTappableLiesOnAnother) {
             game, fmt::format("{} at {}{}", enumName(area.area), vein.x, riding ? ", riding" : ""));
       }
     }
+  }
+  // At each gas vent, whose Break shows, on foot and riding.
+  for (const AreaPlan& area : areaPlans()) {
+    if (!everyArrival() && area.area != PoisonAArea1) continue;
+    for (const auto& creature : area.creatures) {
+      if (creature.kind != EnemyKind::poisonGas) continue;
+      for (const bool riding : {false, true}) {
+        game.enter(area.area, creature.x);
+        clearAllButVents();
+        if (riding) ride(game);
+        game.wait(60);
+        expectApartThroughout(game, fmt::format("{} by the vent at {}{}", enumName(area.area), creature.x,
+                                                riding ? ", riding" : ""));
+      }
+    }
+  }
+}
+
+// A camera that lags behind the buggy can carry a vent to the screen's edge, where its Break, kept in view
+// and stacked over the buggy's buttons, met the temperature dial. Here the camera is held with the vent at
+// either edge.
+TEST(Vyr2Vents, TheirBreakKeepsClearOfTheDialAtTheScreensEdge) {
+  FieldGame game;
+  game.afterEachStep = [] { G::life = G::fullLife(); };
+  const auto& vent = *std::ranges::find(planOf(PoisonAArea1).creatures, EnemyKind::poisonGas,
+                                        [](const auto& creature) { return creature.kind; });
+  for (const float side : {-1.f, 1.f}) {
+    game.enter(PoisonAArea1, vent.x);
+    clearAllButVents();
+    ride(game);
+    Scene::find<CameraController>()->setEnabled(false);
+    Object& camera = Camera::main()->object();
+    camera.setX(vent.x - side * (Camera::main()->view().size().x / 2 - 0.5f));
+    game.wait(30);
+    const auto button = game.control("PickelButtonDown");
+    ASSERT_TRUE(button);
+    const Object& dial = *Scene::find("Temperature")->findChild("Dial");
+    EXPECT_FALSE(button->box.overlaps(onScreen(dial, dial.rect())))
+        << (side < 0 ? "at the left" : "at the right");
+    Scene::find<CameraController>()->setEnabled(true);
   }
 }
 

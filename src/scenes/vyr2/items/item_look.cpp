@@ -11,14 +11,17 @@
 namespace VYR2 {
 namespace {
 
-// Over its parent, unless that would put it past the edge of the view.
+// Over its parent, unless that would put it past the edge of the view or, at the left, onto the HUD's
+// temperature dial, which a row stacked over the buggy's buttons meets there.
 class KeepInView : public Component {
  public:
   explicit KeepInView(float halfWidth) : halfWidth_(halfWidth) {}
 
   void update() override {
+    constexpr float dialRight = 104.f / pixelsPerUnit;  // beyond the view's edge margin
     const Rect view = Camera::main()->view();
-    object().setX(std::clamp(object().parent()->x(), view.x + halfWidth_, view.max().x - halfWidth_));
+    object().setX(
+        std::clamp(object().parent()->x(), view.x + dialRight + halfWidth_, view.max().x - halfWidth_));
   }
 
  private:
