@@ -148,6 +148,26 @@ TEST(Vyr2Arrivals, NothingTappableLiesOnAnother) {
   }
 }
 
+// Standing at a trail, under its arrow, with a tutorial on offer: its bubble keeps off the arrow.
+TEST(Vyr2Trails, TheTutorialBubbleKeepsOffTheArrowOverThePlayer) {
+  FieldGame game;
+  for (const AreaPlan& area : areaPlans()) {
+    if (!everyArrival() && area.area != RuinArea1) continue;
+    for (const ExitPlan& exit : area.exits) {
+      if (exit.side != Exit::Back && exit.side != Exit::Front) continue;
+      game.enter(area.area, area.xOfCell(exit.cell));
+      game.clearCreatures();
+      SaveData::Remove(enumName(TutorialKind::Tutorial3));
+      G::tutorial->CheckTutorial();
+      game.wait(60);
+      ASSERT_TRUE(game.control("tutorialButton"));
+      expectApart(game, fmt::format("{} at its trail to {}", enumName(area.area), enumName(exit.to)), {});
+      SaveData::SetBool(enumName(TutorialKind::Tutorial3), true);
+      G::tutorial->CheckTutorial();
+    }
+  }
+}
+
 // A camera that lags behind the buggy can carry a vent to the screen's edge, where its Break, kept in view
 // and stacked over the buggy's buttons, met the temperature dial. Here the camera is held with the vent at
 // either edge.

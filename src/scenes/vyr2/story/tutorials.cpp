@@ -28,12 +28,16 @@ class Trailing : public Component {
   void onEnable() override { update(); }
   void update() override {
     const float behind = body_->turned ? distance_ : -distance_;
-    const Vec2 places[] = {{behind, height_}, {-behind, height_}, {0, height_ + size_.y}};
+    const Vec2 places[] = {{behind, height_},
+                           {-behind, height_},
+                           {0, height_ + size_.y},
+                           {behind * 1.6f, height_},
+                           {-behind * 1.6f, height_}};
     const Vec2 origin = object().parent()->position().xy();
     const Vec2* best = &places[0];
     int leastCovered = std::numeric_limits<int>::max();
     for (const Vec2& place : places) {
-      const int covered = pointsOverTapTargets(origin + place);
+      const int covered = tapTargetsUnder(origin + place);
       if (covered < leastCovered) std::tie(best, leastCovered) = std::pair(&place, covered);
       if (covered == 0) break;
     }
@@ -42,16 +46,13 @@ class Trailing : public Component {
   }
 
  private:
-  // Of a grid of points over it, those that lie on a tap target: a person, a thing or an exit's arrow.
-  int pointsOverTapTargets(Vec2 middle) const {
-    int covered = 0;
-    for (const float u : {-0.5f, 0.f, 0.5f}) {
-      for (const float v : {-0.5f, 0.f, 0.5f}) {
-        const auto shapes = Contacts::shapesAt(middle + Vec2{u * size_.x, v * size_.y});
-        covered += std::ranges::any_of(shapes, [](const Ref<Shape>& shape) { return shape->tappable; });
-      }
-    }
-    return covered;
+  // The tap targets that it would meet there, a person, a thing or an exit's arrow, by their boxes: an
+  // arrow's ring leaves the corners of its box bare, and a test of points slipped the bubble onto them.
+  int tapTargetsUnder(Vec2 middle) const {
+    const Rect bubble = Rect::around(middle, size_);
+    return static_cast<int>(std::ranges::count_if(Scene::findAll<Shape>(), [&](const Ref<Shape>& shape) {
+      return shape->tappable && shape->object().active() && shape->bounds().overlaps(bubble);
+    }));
   }
 
   Ref<Object> body_;
