@@ -4,7 +4,6 @@
 
 #include "platform/scene/scene.h"
 #include "platform/ui/finger_aim.h"
-#include "platform/ui/point_test.h"
 #include "vyr1/world/areas.h"
 
 class Animator;

@@ -127,10 +127,10 @@ void addNeedle(Slider& slider) {
 
 Ref<TemperatureManager> buildTemperature(Object& canvas) {
   using enum AreaTemperature;
-  Object& dial = ui::node(canvas, "Temperature", {fromTopLeft(68, 136), {}});
+  Object& dial = ui::node(canvas, "Temperature", {fromTopLeft(dialMiddle.x, dialMiddle.y), {}});
   const auto gauge = dial.add<TemperatureManager>();
   gauge->temperatureColor = ui::image(dial, "Halo", "ui/dial_halo");
-  ui::image(dial, "alarm", "ui/dial_halo", {{}, {124, 124}}, ui::amber);
+  ui::image(dial, "alarm", "ui/dial_halo", {{}, {2 * dialReach, 2 * dialReach}}, ui::amber);
   ui::image(dial, "Dial", "ui/temperature#dial");
   gauge->animator = dial.add<Animator>("vyr2/hud/alarm");
   gauge->temperatureSlider = dial.add<Slider>();

@@ -3,6 +3,7 @@
 #include "platform/motion/animator.h"
 #include "platform/render/camera.h"
 #include "scenes/kit/scenery.h"
+#include "scenes/vyr2/core/hud_layout.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/items/camp_placement.h"
 #include "vyr2/items/item_manager.h"
@@ -18,7 +19,7 @@ class KeepInView : public Component {
   explicit KeepInView(float halfWidth) : halfWidth_(halfWidth) {}
 
   void update() override {
-    constexpr float dialRight = 104.f / pixelsPerUnit;  // beyond the view's edge margin
+    constexpr float dialRight = (dialMiddle.x + dialReach) / pixelsPerUnit;
     const Rect view = Camera::main()->view();
     object().setX(
         std::clamp(object().parent()->x(), view.x + dialRight + halfWidth_, view.max().x - halfWidth_));
