@@ -80,7 +80,8 @@ void warp::update() {
   const int gauge = item::itemp;
   if (!getmode) {
     p = 0;
-  } else if (move::movemode != MoveMode::Locked && move::movemode != MoveMode::Warping && !playerRides()) {
+    offered = false;
+  } else if (!offered && move::movemode != MoveMode::Locked && move::movemode != MoveMode::Warping && !playerRides()) {
     item::itemp = std::max(item::itemp, ++p);
   }
   if (p >= item::framesToCollect) stoodLongEnough();
@@ -92,6 +93,8 @@ void warp::stoodLongEnough() {
   p = 0;
   clearGauge();
   if (!_releaseflag) return release();
+  // Once a stand: a player who closes the map and stays put is not asked again until he steps off.
+  offered = true;
   map::mapmode = map::Mode::Warping;
   map::instance->activeMap();
 }

@@ -160,6 +160,16 @@ TEST_F(Vyr1Warp, APadIsReleasedOnlyByStandingOnItForASecond) {
   EXPECT_TRUE(warpSiteIn(baseScene).released());
 }
 
+TEST_F(Vyr1Warp, TheMapClosedOnAPadComesBackOnlyAfterStepsOffAndOn) {
+  openMapAtBase();
+  game.tap("close");
+  game.waitSeconds(3);
+  EXPECT_FALSE(game.shows("You are here"));
+  game.walkTo(15);
+  game.walkTo(11.9f);
+  EXPECT_TRUE(game.waitFor([&] { return game.shows("You are here"); }, 90));
+}
+
 TEST_F(Vyr1Warp, OnlyOtherReleasedPadsCanBeChosenAndNoPinIsSet) {
   openMapAtBase();
   EXPECT_FALSE(game.control("warpBpointBtn"));
