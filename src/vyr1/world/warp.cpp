@@ -81,7 +81,8 @@ void warp::update() {
   if (!getmode) {
     p = 0;
     offered = false;
-  } else if (!offered && move::movemode != MoveMode::Locked && move::movemode != MoveMode::Warping && !playerRides()) {
+  } else if (!offered && move::movemode != MoveMode::Locked && move::movemode != MoveMode::Warping &&
+             !playerRides()) {
     item::itemp = std::max(item::itemp, ++p);
   }
   if (p >= item::framesToCollect) stoodLongEnough();

@@ -24,7 +24,7 @@ const std::vector<WarpSite>& warpSites();
 // The scene must have a pad.
 const WarpSite& warpSiteIn(std::string_view scene);
 
-// A pad, on the object "warpPoint". Standing on it releases it, and from then on offers the map, once a stand.
+// A pad, on the object "warpPoint". Standing on it releases it; from then on each stand offers the map once.
 class warp : public Component {
  public:
   int warpTag = 0;
@@ -50,8 +50,8 @@ class warp : public Component {
   bool getmode = false;  // the player touches it
   bool _releaseflag = false;
   bool offered = false;  // the map was offered since the player stepped on
-  int p = 0;    // frames stood on it
-  int cun = 0;  // frames in a row in which it left the standing gauge unchanged
+  int p = 0;             // frames stood on it
+  int cun = 0;           // frames in a row in which it left the standing gauge unchanged
 };
 
 // Asks whether to warp, and shows what it costs.
