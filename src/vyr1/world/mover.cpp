@@ -48,11 +48,13 @@ bool Mover::followTouch(bool mayOpenTutorial) {
   return true;
 }
 
+// Lands on the target rather than past it: a finger held still keeps the target where it is, and a walker
+// that stepped past it would turn and step back every frame.
 bool Mover::stepTowardTarget(float step) {
-  if (tappos.x == pos.x) return false;
-  face(facingToward(tappos.x - pos.x));
-  pos.x += sign(muki) * step;
-  if (facingToward(tappos.x - pos.x) != muki) tappos.x = pos.x;
+  const float toGo = tappos.x - pos.x;
+  if (toGo == 0) return false;
+  face(facingToward(toGo));
+  pos.x = std::abs(toGo) <= step ? tappos.x : pos.x + sign(muki) * step;
   return true;
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "support/vyr1_game.h"
 #include "vyr1/items/pick_up.h"
 #include "vyr1/items/vein.h"
@@ -44,6 +46,22 @@ TEST(Vyr1Finger, ATapOnAPickUpBehindHimBringsHimOntoIt) {
   game.wait(8);
   game.release();
   EXPECT_TRUE(game.waitFor([&] { return !leaf; }, 200));
+}
+
+// The finger's aim stays on the leaf after he is there; he stood on it turning to and fro every frame.
+TEST(Vyr1Finger, HeldOnAPickUpHeStandsOnItFacingOneWay) {
+  Vyr1Game game;
+  game.standIn("main_a1", leafX - 2);
+  game.press(game.onScreen(Scene::find("item_a1_lf3")->position().xy()));
+  game.wait(30);
+  std::set<Facing> facings;
+  for (int frame = 0; frame < 20; ++frame) {
+    game.wait(1);
+    facings.insert(game.player().muki);
+    EXPECT_FLOAT_EQ(game.x(), leafX);
+  }
+  game.release();
+  EXPECT_EQ(facings.size(), 1u);
 }
 
 }  // namespace
