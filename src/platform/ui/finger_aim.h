@@ -19,6 +19,8 @@ class FingerAim {
     if (std::exchange(press_, press.serial) != press.serial) aim_ = aimOf(press);
     return aim_.value_or(Camera::main()->screenToWorld(Input::position()));
   }
+  // The last `target` followed the finger.
+  bool followsFinger() const { return !aim_; }
 
  private:
   // Onto the goal, which he takes by standing on it: a finger that lands beside it would stop him short.

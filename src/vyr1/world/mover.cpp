@@ -14,6 +14,16 @@ namespace VYR1 {
 namespace {
 
 constexpr float noppoApproachStep = 0.1f;
+// A finger this near the screen's side can go no farther that way; he walks this much past it.
+constexpr float edgeBand = 80, pastEdge = 2;
+
+// Where the camera stops at an area's end, the way out lies under the screen's side, beyond any finger.
+Vec2 pastTheEdge(Vec2 target) {
+  const float x = Input::position().x;
+  if (x < edgeBand) target.x -= pastEdge;
+  if (x > Screen::width - edgeBand) target.x += pastEdge;
+  return target;
+}
 
 }  // namespace
 
@@ -45,6 +55,7 @@ bool Mover::followTouch(bool mayOpenTutorial) {
   }
   if (aimed.tag == "road2") aimed.object->get<markArrowLR>()->P();
   tappos = finger_.target();
+  if (finger_.followsFinger()) tappos = pastTheEdge(tappos);
   return true;
 }
 

@@ -63,6 +63,14 @@ TEST(Vyr1Travel, AChangeBegunByAnEdgesArrowFinishesDespiteAPickUp) {
   game.until("main_a2", 20);
 }
 
+// The camera stops at the area's end with the way out under the screen's side, past where a finger can go.
+TEST(Vyr1Travel, AFingerHeldAtTheScreensSideWalksHimOffTheEndBelowIt) {
+  Vyr1Game game;
+  game.standIn("main_b2", -4);
+  game.press({60, 480});
+  game.until("main_b1", 300);
+}
+
 TEST(Vyr1Travel, WallsShoresAndTheCliffStopWhomTheyShould) {
   struct Barrier {
     const char* scene;
