@@ -154,7 +154,6 @@ void tanmatu::GameOverSelfClose() {
 void tanmatu::setSelfOpen(bool open) {
   selfflag = open;
   if (open) selfobj2->setActive(true);
-  selfobj3->color.a = 0;
   selfobj3->object().get<Control>()->setEnabled(open);
 }
 
@@ -162,7 +161,8 @@ void tanmatu::growSelf() {
   const float height = grow(*selfobj, selfflag, selfHeight);
   if (height == 0) selfobj3->object().setActive(false);
   selfOpening->setActive(height != selfHeight);
-  if (height == selfHeight) selfobj3->color.a = backdropOpacity;
+  // The screen darkens as the panel grows, so that it opens over the field's buttons, not among them.
+  selfobj3->color.a = backdropOpacity * height / selfHeight;
 }
 
 }  // namespace VYR1
