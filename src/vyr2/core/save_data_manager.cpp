@@ -104,9 +104,6 @@ void copyAutoSlotForContinue() {
 
 bool inMainScene() { return static_cast<bool>(G::targetPlayer); }
 
-// The notice speaks of the game in play: the title or an ending loaded within its seconds does not show it.
-bool noticeBelongsHere() { return Scene::name() == "Main_VYR2" || Scene::name() == "SpaceShipScene"; }
-
 // A save made now would hold a dead player, half of a script or half of a move.
 bool unfitForSaving() {
   return G::life <= 0 || G::gameState == GameState::GameOver || G::gameState == GameState::Event ||
@@ -115,7 +112,7 @@ bool unfitForSaving() {
 
 }  // namespace
 
-void SaveDataManager::SaveGame(DataKind dataKind) {
+void SaveDataManager::SaveGame(DataKind dataKind, Notice notice) {
   if (dataKind == DataKind::Continue) return copyAutoSlotForContinue();
   if (!inMainScene()) return;
   const SaveGameData data = SaveGameData::capture();
@@ -129,7 +126,7 @@ void SaveDataManager::SaveGame(DataKind dataKind) {
   const bool written = SaveData::Save() && spawnsWritten;
   if (dataKind != DataKind::Auto) return;
   autoSaveFlag = true;
-  autoSaveWritten = written;
+  autoSaveAnnounced = written && notice == Notice::Shown;
 }
 
 void SaveDataManager::LoadGame(DataKind dataKind) {
@@ -174,11 +171,7 @@ void SaveDataManager::update() {
   }
   if (std::exchange(autoSaveFlag, false)) {
     savingTime = 0;
-    if (autoSaveWritten) showNotice();
-  }
-  if (!noticeBelongsHere() && autoSaveEffect && autoSaveEffect->active()) {
-    cancelCalls();
-    HiddenAutoSaveEffect();
+    if (autoSaveAnnounced) showNotice();
   }
 }
 

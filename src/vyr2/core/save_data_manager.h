@@ -15,8 +15,11 @@ class SaveDataManager : public Component {
   // `Continue` is the copy of the auto slot that a cleared game leaves for a stronger new one.
   enum class DataKind { Auto = 0, Data1 = 1, Data2 = 2, Data3 = 3, Continue = 4 };
 
+  // Whether an autosave tells the player so: one made on the way out of the game does not.
+  enum class Notice { Shown, Silent };
+
   // Every kind but `Continue` needs the main scene, and does nothing elsewhere.
-  static void SaveGame(DataKind dataKind);
+  static void SaveGame(DataKind dataKind, Notice notice = Notice::Shown);
   // Each of these prepares the live keys; the caller then loads a scene.
   static void LoadGame(DataKind dataKind);
   static void ResetData();
@@ -40,8 +43,9 @@ class SaveDataManager : public Component {
   void showNotice();
   void HiddenAutoSaveEffect();
 
-  // An autosave has just been tried; `autoSaveWritten` says whether it reached the disk.
-  static inline bool autoSaveFlag = false, autoSaveWritten = false;
+  // An autosave has just been tried; `autoSaveAnnounced` says whether it reached the disk and is to be
+  // shown.
+  static inline bool autoSaveFlag = false, autoSaveAnnounced = false;
 };
 
 }  // namespace VYR2

@@ -83,7 +83,7 @@ void SettingWindow::GameEndButtonPush() {
   SEController::SetSE(Sound::Open);
   dialogWindow->ask(tr("タイトル画面にもどりますか？", "Do you return to the title scene?"),
                     [page = Ref(this)] {
-                      SaveDataManager::SaveGame(DataKind::Auto);
+                      SaveDataManager::SaveGame(DataKind::Auto, SaveDataManager::Notice::Silent);
                       page->leaveForTitle();
                     });
 }

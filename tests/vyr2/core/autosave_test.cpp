@@ -71,19 +71,23 @@ TEST(Autosave, ThatFailsIsNotAnnouncedButRestartsTheClock) {
   EXPECT_LT(clock, 1);
 }
 
-// Game End autosaves, and the title loads within the notice's seconds.
-TEST(Autosave, IsNotAnnouncedOnTheTitle) {
+// Game End autosaves on the way out of the game, which the notice would announce over the title.
+TEST(Autosave, OnTheWayToTheTitleIsNotAnnounced) {
   FieldGame game;
   game.openMenu("Settings");
   game.tap("GameEndButtonPush");
-  game.tap("YesButtonPush");
-  game.until("title");
-  EXPECT_TRUE(SaveDataManager::hasSnapshot(Slot::Auto));
-  EXPECT_FALSE(game.shows("オートセーブ"));
+  float& clock = Scene::find<SaveDataManager>()->savingTime;
+  clock = Default::savingTime / 2;
   bool shown = false;
   game.afterEachStep = [&] { shown |= Scene::find<SaveDataManager>()->autoSaveEffect->active(); };
+  game.tap("YesButtonPush");
+  game.until("title");
   game.waitSeconds(3);
+  game.afterEachStep = {};
+  EXPECT_TRUE(SaveDataManager::hasSnapshot(Slot::Auto));
   EXPECT_FALSE(shown);
+  // Announced or not, it restarts the clock.
+  EXPECT_LT(clock, Default::savingTime / 2);
 }
 
 }  // namespace
