@@ -1,5 +1,7 @@
 #include "debug/vyr2_panel.h"
 
+#include "common/system_script.h"
+#include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/ui/form_controls.h"
 #include "vyr2/actors/buggy_controller.h"
@@ -152,13 +154,24 @@ TEST(Vyr2DebugPanel, PlacesACampSetsTheBuddyAndCallsTheOctopus) {
   game.enter(AreaList::NormalArea1);
   game.tap("OpenDebugWindow");
   ASSERT_FALSE(EventManager::CheckFlag(EventFlagList::ENCOUNT_BIG_OCTOPUS));
-  // Her first meeting's script plays her music too, but only after its roar.
-  bool herMusic = false;
-  game.afterEachStep = [&] { herMusic |= Scene::find<MainSoundController>()->nowNo == Music::BigOctopus; };
+  // Her first meeting's script plays her music too, but only after its roar. From silence, her music is heard
+  // to fade in.
+  MainSoundController::SetMusic(Music::None, MusicFadeType::OUT);
+  game.waitSeconds(1);
+  const MainSoundController& music = *Scene::find<MainSoundController>();
+  ASSERT_EQ(music.audioSource->volume(), 0);
+  std::vector<float> herVolumes;
+  game.afterEachStep = [&] {
+    if (music.nowNo == Music::BigOctopus) herVolumes.push_back(music.audioSource->volume());
+  };
   game.tap("EncountBigOctopus");
-  EXPECT_TRUE(game.shows("タコ大[出現中]"));
-  EXPECT_TRUE(herMusic) << "the panel brings her music at once, at a first meeting too";
   game.afterEachStep = {};
+  EXPECT_TRUE(game.shows("タコ大[出現中]"));
+  ASSERT_GE(herVolumes.size(), 2u) << "the panel brings her music at once, at a first meeting too";
+  const float full = SystemScript::musicVolume / SystemScript::maxVolume;
+  EXPECT_GT(herVolumes[0], 0);
+  EXPECT_LT(herVolumes[0], herVolumes[1]);
+  EXPECT_LT(herVolumes[1], full / 2);
 }
 
 TEST(Vyr2DebugPanel, WipesTheGameAndJumpsToAnEnding) {

@@ -165,10 +165,16 @@ TEST(Vyr1Tutorials, TheOffersBannerMeetsTheMinimapAtNoStepOfItsPop) {
   StoryGame game;
   game.standIn("main_a1", 5);
   Tutorial::instance->showBanner("Radar");
+  float widest = 0, last = 0;
   for (int step = 0; step < 30; ++step) {
     game.wait(1);
+    const auto banner = game.control("btn_tutorial");
+    ASSERT_TRUE(banner) << "step " << step;
+    widest = std::max(widest, banner->box.w);
+    last = banner->box.w;
     EXPECT_THAT(game.controlsMeeting("minimap_bgLine"), testing::IsEmpty()) << "step " << step;
   }
+  EXPECT_GT(widest, last) << "the banner did not pop";
 }
 
 TEST(Vyr1Tutorials, AFingerHeldAheadOfTheHelmetWalksThePlayerAndOpensNoPage) {
