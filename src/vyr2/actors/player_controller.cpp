@@ -20,9 +20,6 @@ namespace VYR2 {
 namespace {
 
 constexpr float damageSeconds = 0.5f, bulletHitSeconds = 2;
-// How far from someone he stands to talk, as the talks place him.
-constexpr float meetingDistance = 1.4f;
-
 bool inState(GameState state) { return GameManager::gameState == state; }
 
 // A chip that fells him turns him on his companion, if one is there.

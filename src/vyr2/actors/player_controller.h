@@ -23,6 +23,8 @@ class PlayerController : public Component {
   using PlayerState = VYR2::PlayerState;
   using PlayerDirection = VYR2::PlayerDirection;
   enum class AnimationState { Stay, Move, Attack_Gun, Attack_Knife, Attack_Stone, Death };
+  // How far from someone he stands to talk, as the talks place him.
+  static constexpr float meetingDistance = 1.4f;
 
   Vec2 playerPosition;
   Vec2 tapPosition;  // the target of the walk

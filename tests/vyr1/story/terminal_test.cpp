@@ -49,28 +49,38 @@ TEST_F(Terminal, BothWindowsStartWithNoHeightAndOpenAtTheFirstCall) {
 TEST_F(Terminal, BothWindowsOpenAndCloseWithTheirContents) {
   const struct {
     std::function<void()> open;
+    Object& panel;
+    float fullHeight;
     const char *middle, *top, *close;
-    int closeInReach, fullyOpen;
   } windows[] = {
-      {[] { terminal().self(); }, "Target list", "Terminal", "selfClose", 45, 53},
-      {[] { terminal().text(tanmatu::Record::Kir); }, "something huge", "02/21/2091 Kir", "closeRecord", 70,
-       80},
+      {[] { terminal().self(); }, *terminal().selfobj, tanmatu::selfHeight, "Target list", "Terminal",
+       "selfClose"},
+      {[] { terminal().text(tanmatu::Record::Kir); }, *terminal().obj, tanmatu::recordHeight,
+       "something huge", "02/21/2091 Kir", "closeRecord"},
   };
-  for (const auto& [open, middle, top, close, closeInReach, fullyOpen] : windows) {
+  for (const auto& [open, panel, fullHeight, middle, top, close] : windows) {
+    const auto grownTo = [&panel](float height) {
+      return [&panel, height] { return panel.size.y >= height; };
+    };
+    const auto shrunkTo = [&panel](float height) {
+      return [&panel, height] { return panel.size.y <= height; };
+    };
     open();
-    game.wait(12);
+    ASSERT_TRUE(game.waitFor(grownTo(fullHeight / 5))) << middle;
     EXPECT_TRUE(game.shows(middle)) << middle;
     EXPECT_FALSE(game.shows(top)) << top;
-    game.wait(closeInReach - 12);
+    ASSERT_TRUE(game.waitFor(grownTo(fullHeight * 0.9f))) << close;
+    ASSERT_LT(panel.size.y, fullHeight);
     EXPECT_FALSE(game.control(close)) << close;
-    game.wait(fullyOpen - closeInReach);
+    ASSERT_TRUE(game.waitFor(grownTo(fullHeight))) << top;
     EXPECT_TRUE(game.shows(top)) << top;
     // And it closes as it opened, leaving no empty frame behind.
     game.tap(close);
-    game.wait(fullyOpen - 16);
+    ASSERT_TRUE(game.waitFor(shrunkTo(fullHeight / 5))) << middle;
     EXPECT_TRUE(game.shows(middle)) << middle;
     EXPECT_FALSE(game.shows(top)) << top;
-    game.wait(30);
+    ASSERT_TRUE(game.waitFor(shrunkTo(0))) << middle;
+    game.wait(1);
     EXPECT_FALSE(game.shows(middle)) << middle;
   }
 }

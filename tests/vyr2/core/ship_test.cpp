@@ -48,7 +48,7 @@ TEST(Ship, ItsButtonsComeAndGoWholeAtEitherEdge) {
       const auto shown = game.control(button);
       if (!shown) continue;
       ++framesSeen;
-      EXPECT_NEAR(shown->box.w, 136, 0.5f) << button << " is cut by the edge";
+      EXPECT_NEAR(shown->box.w, shown->object->size.x, 0.5f) << button << " is cut by the edge";
     }
   };
   for (const float x : {0.f, 7.f, 2.f, 7.f}) {

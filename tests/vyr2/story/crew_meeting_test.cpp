@@ -27,7 +27,7 @@ TEST_P(CrewTappedFromAfar, BringsThePlayerBesideThemAndATapThereTalks) {
   EXPECT_TRUE(game.waitFor([] { return StoryGame::player().playerState == PlayerState::stay; }, 300));
   const Rect body = game.player().object().get<Shape>()->bounds();
   EXPECT_FALSE(body.overlaps(person.findChild(who)->get<Shape>()->bounds()));
-  EXPECT_NEAR(std::abs(body.centre().x - person.x()), 1.4f, 0.1f);
+  EXPECT_NEAR(std::abs(body.centre().x - person.x()), PlayerController::meetingDistance, 0.1f);
   EXPECT_EQ(game.player().playerDirection,
             person.x() > body.centre().x ? PlayerDirection::right : PlayerDirection::left);
   game.tap(game.onScreen(chest));
