@@ -136,7 +136,7 @@ TEST_F(AreaMove, AnArrowPressedWhereItWasJustSeenIsTakenOnArrival) {
 }
 
 // A finger that lands where the arrow passed, on its way across the screen, half a second ago only walks: it
-// aimed there to walk on, as a newcomer's finger at the screen's edge took an arrow that he never meant.
+// aimed there to walk on, and a finger held at the screen's edge would take an arrow it never meant.
 TEST_F(AreaMove, APressWhereTheArrowPassedHalfASecondAgoOnlyWalks) {
   const float trail = pressWhereTheArrowStood(5, -8, 37, 32);
   EXPECT_TRUE(game.waitFor([&] { return game.player().object().x() < trail - 2; }, 200));

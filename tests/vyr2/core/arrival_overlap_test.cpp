@@ -28,7 +28,7 @@ struct Arrival {
   }
 };
 
-// Arrivals that no mend still awaits: at the ends and by the arrows.
+// A sample of the arrivals: at the ends and by the arrows.
 bool sampled(AreaList from, AreaList to) {
   static const std::set<std::pair<AreaList, AreaList>> sample{
       {NormalArea1, BaseCamp}, {NormalArea2, NormalArea1}, {GreenArea1, NormalArea15}};
