@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/host.h"
+#include "platform/io/json.h"
 #include "support/game.h"
 
 using testing::HasSubstr;
@@ -52,13 +53,41 @@ TEST(Programs, NameTheFileOfADamagedAsset) {
   }
 }
 
-TEST(Driver, ListsWhatIsVisible) {
-  const Outcome outcome = runCommand(drive("until title\nwait 30\nlook", "data", "--locale en"));
-  EXPECT_THAT(outcome.output, testing::StartsWith(R"({"scene":"title","step":)"));
-  EXPECT_THAT(outcome.output, HasSubstr("VYR2 Release!!!"));
-  EXPECT_THAT(
-      outcome.output,
-      HasSubstr(R"({"name":"StartBtn","text":"START","x":419,"y":316,"w":300,"h":80,"kind":"control"})"));
+// What the app itself shows of one entry of look: a widget of the title, and an arrow of the field.
+TEST(Driver, ListsWhatIsVisibleWhereTheAppShowsIt) {
+  Game game({.english = true});
+  // The title comes by itself; a field's scene is loaded.
+  const struct {
+    const char *scene, *list, *key, *value;
+  } cases[] = {{"title", "controls", "name", "StartBtn"}, {"main_a2", "tapPoints", "kind", "road"}};
+  for (const auto& [scene, list, key, value] : cases) {
+    const bool title = std::string_view(scene) == "title";
+    const std::string commands = fmt::format("{} {}\nwait 60\nlook", title ? "until" : "scene", scene);
+    const Outcome outcome = runCommand(drive(commands, "data", "--locale en"));
+    const std::optional<Json> seen = Json::parse(outcome.output.substr(0, outcome.output.find('\n')));
+    ASSERT_TRUE(seen) << "look printed no JSON line: " << outcome.output;
+    const std::vector<Json>& entries = (*seen)[list].items();
+    const auto listed =
+        std::ranges::find(entries, value, [&](const Json& entry) { return entry[key].asString(); });
+    ASSERT_NE(listed, entries.end()) << "look lists no " << key << " " << value << " in " << list << ": "
+                                     << outcome.output;
+
+    title ? game.until(scene) : game.loadScene(scene);
+    game.wait(60);
+    const Sight sight = game.look();
+    EXPECT_EQ((*seen)["scene"].asString(), Scene::name());
+    const std::vector<VisibleControl>& shown =
+        std::string_view(list) == "controls" ? sight.controls : sight.tapPoints;
+    const auto same = std::ranges::find(shown, (*listed)["name"].asString(), &VisibleControl::name);
+    ASSERT_NE(same, shown.end()) << (*listed)["name"].asString() << " is not shown";
+    const auto whole = [](float value) { return std::lround(value); };
+    EXPECT_EQ(
+        std::tuple((*listed)["text"].asString(), (*listed)["kind"].asString(), (*listed)["x"].asInteger(),
+                   (*listed)["y"].asInteger(), (*listed)["w"].asInteger(), (*listed)["h"].asInteger()),
+        std::tuple(same->text, same->kind, whole(same->box.x), whole(same->box.y), whole(same->box.w),
+                   whole(same->box.h)))
+        << value;
+  }
 }
 
 // The opening's slides leave the screen by a clip of the field, whose figures are posed when a picture is
