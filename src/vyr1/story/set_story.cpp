@@ -106,9 +106,12 @@ void SetStory::setVisibleSelect() {
 
 void SetStory::start() {
   // A question left unanswered comes back in its own words. Whatever else this start would tell would take
-  // its place on screen and end in its buttons, so it waits for a later start.
-  const bool bodies = raiseOpenQuestion(STORYKEY::secondItai, STORYKEY::secondItaiSelect);
-  if (raiseOpenQuestion(STORYKEY::mapComp, STORYKEY::mapcompSelect) || bodies) return;
+  // its place on screen and end in its buttons, so it waits for a later start; so does the other question,
+  // which would take the first's key.
+  if (raiseOpenQuestion(STORYKEY::secondItai, STORYKEY::secondItaiSelect) ||
+      raiseOpenQuestion(STORYKEY::mapComp, STORYKEY::mapcompSelect)) {
+    return;
+  }
   if (!checkStory(STORYKEY::openingAfter)) raiseOnArrival(STORYKEY::openingAfter, MessageSet::arrival);
   raiseAreaMessage();
   raiseBodyMessages();

@@ -89,6 +89,12 @@ void cameramove::shift(float by) {
   front->translate({-by * layerDrift, 0});
 }
 
+// A camera placed at a bound on arrival stands at it; one that follows passes it by less than a step.
+bool cameramove::standsAtEnd(Facing side) const {
+  const float x = object().x() - jolt.x;
+  return side == Facing::Left ? x <= startX : x >= endX;
+}
+
 void cameramove::storePlaces() const {
   storeView(object().position().xy() - jolt, back->position().xy(), front->position().xy());
 }

@@ -19,6 +19,8 @@ class cameramove : public Component {
   // Writes the places of camera and layers to the store; the caller saves.
   void storePlaces() const;
   void EndAppilication();
+  // It follows the player no farther that way.
+  bool standsAtEnd(Facing side) const;
 
   void awake() override { instance = this; }
   void start() override;

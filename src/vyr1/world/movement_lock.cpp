@@ -17,7 +17,16 @@ void setLock(MoveMode onFoot, BuggyMode riding) {
 
 }  // namespace
 
-void lockPlayer() { setLock(MoveMode::Locked, BuggyMode::Locked); }
+// A walk or a drive ends where a window or a story stops it: the player, who has turned to it, would not
+// expect it to carry on after, as if the last tap on it had sent him.
+void lockPlayer() {
+  if (playerRides() && buggy::instance) {
+    buggy::instance->halt();
+  } else if (move::instance) {
+    move::instance->halt();
+  }
+  setLock(MoveMode::Locked, BuggyMode::Locked);
+}
 
 void releasePlayer() { setLock(MoveMode::Free, BuggyMode::Driven); }
 

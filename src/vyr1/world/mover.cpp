@@ -5,6 +5,7 @@
 #include "platform/ui/slider.h"
 #include "vyr1/items/action_button.h"
 #include "vyr1/items/pick_up.h"
+#include "vyr1/world/camera.h"
 #include "vyr1/world/exits.h"
 #include "vyr1/world/noppo.h"
 #include "vyr1/world/stop_point.h"
@@ -18,10 +19,14 @@ constexpr float noppoApproachStep = 0.1f;
 constexpr float edgeBand = 80, pastEdge = 2;
 
 // Where the camera stops at an area's end, the way out lies under the screen's side, beyond any finger.
+// Elsewhere the camera follows him on, and the side is ground like any other.
 Vec2 pastTheEdge(Vec2 target) {
   const float x = Input::position().x;
-  if (x < edgeBand) target.x -= pastEdge;
-  if (x > Screen::width - edgeBand) target.x += pastEdge;
+  const auto atEnd = [](Facing side) {
+    return cameramove::instance && cameramove::instance->standsAtEnd(side);
+  };
+  if (x < edgeBand && atEnd(Facing::Left)) target.x -= pastEdge;
+  if (x > Screen::width - edgeBand && atEnd(Facing::Right)) target.x += pastEdge;
   return target;
 }
 

@@ -32,6 +32,8 @@ class Mover : public Component {
 
   // Puts it there, at rest.
   void placeAt(Vec2 place);
+  // Ends its walk or drive where it is.
+  void halt() { tappos = pos; }
   void face(Facing facing);
 
  protected:

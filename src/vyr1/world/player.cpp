@@ -82,9 +82,6 @@ void move::update() {
     anim->setBool("move", false);
     stopAttacking();
   }
-  // A walk ends where a window or a story stops it: the player, who has turned to it, would not expect it to
-  // carry on after, as if the last tap on it had sent him.
-  if (movemode == MoveMode::Locked) tappos = pos;
   if (movemode == MoveMode::Dying) die();
   if (movemode == MoveMode::GettingOff) finishGettingOff();
   if (movemode == MoveMode::Jumping) fly();

@@ -5,6 +5,7 @@
 #include "common/system_script.h"
 #include "platform/io/content.h"
 #include "platform/motion/animator.h"
+#include "platform/scene/shape.h"
 #include "vyr1/items/pick_up.h"
 #include "vyr1/world/buggy.h"
 #include "vyr1/world/map.h"
@@ -48,6 +49,10 @@ void clearGauge() {
   move::instance->slider1->setActive(false);
 }
 
+bool overlap(const Object& a, const Object& b) {
+  return a.get<Shape>()->bounds().overlaps(b.get<Shape>()->bounds());
+}
+
 void beginWarping() {
   move::movemode = MoveMode::Warping;
   move::instance->setVisible(false);
@@ -70,17 +75,22 @@ const WarpSite& warpSiteIn(std::string_view scene) {
 void warp::start() {
   _releaseflag = site().released();
   if (!_releaseflag) return;
-  if (!SystemScript::warpflag) return _anim->setBool("startup", true);
-  beginWarping();
-  move::instance->placeAt({object().x(), move::instance->pos.y});
-  after(arrivalDelay, [this] { setwarped(); });
+  if (SystemScript::warpflag) {
+    beginWarping();
+    move::instance->placeAt({object().x(), move::instance->pos.y});
+    after(arrivalDelay, [this] { setwarped(); });
+  } else {
+    _anim->setBool("startup", true);
+  }
+  // A player who arrives on the pad, by warp or by launch, has just chosen where to be: its map waits until
+  // he steps onto it.
+  offered = overlap(object(), move::instance->object());
 }
 
 void warp::update() {
   const int gauge = item::itemp;
   if (!getmode) {
     p = 0;
-    offered = false;
   } else if (!offered && move::movemode != MoveMode::Locked && move::movemode != MoveMode::Warping &&
              !playerRides()) {
     item::itemp = std::max(item::itemp, ++p);
@@ -118,6 +128,7 @@ void warp::onContactStay(Object& other) {
 void warp::onContactExit(Object& other) {
   if (other.name != "character") return;
   getmode = false;
+  offered = false;
   other.get<move>()->slider1->setActive(false);
 }
 

@@ -49,7 +49,7 @@ class warp : public Component {
 
   bool getmode = false;  // the player touches it
   bool _releaseflag = false;
-  bool offered = false;  // the map was offered since the player stepped on
+  bool offered = false;  // the map was offered since the player stepped on, or he stood on it on arrival
   int p = 0;             // frames stood on it
   int cun = 0;           // frames in a row in which it left the standing gauge unchanged
 };

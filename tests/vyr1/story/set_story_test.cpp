@@ -50,5 +50,21 @@ TEST(SceneStart, AQuestionLeftOpenComesBackInItsOwnWordsAndTheFirstBodyWaits) {
   EXPECT_FALSE(game.asking());
 }
 
+// Both ask through the one story key, so asked together the second would take the first's words and buttons.
+TEST(SceneStart, OfTwoOpenQuestionsEachStartAsksOneAndTheOtherWaits) {
+  StoryGame game({secondItaiSelect, mapcompSelect});
+  for (int launch = 0; launch < 2; ++launch) {
+    game.loadScene(baseScene);
+    EXPECT_EQ(game.read(), MessageSet::bothFound);
+    EXPECT_TRUE(game.control("Continue"));
+  }
+  game.tap("Continue");
+  EXPECT_EQ(game.read(), MessageSet::carryOn);
+  EXPECT_EQ(game.read(), 0);
+  game.loadScene(baseScene);
+  EXPECT_EQ(game.read(), MessageSet::mapComplete);
+  EXPECT_TRUE(game.control("Remain"));
+}
+
 }  // namespace
 }  // namespace VYR1

@@ -16,17 +16,21 @@ class TerminalOverTheField : public testing::Test {
   StoryGame game;
 };
 
-// Else the walk goes on after the window, as if the tap on its close had sent the player.
-TEST_F(TerminalOverTheField, AWalkBegunBeforeTheWindowOpenedEndsWithIt) {
-  const float start = Vyr1Game::x();
-  game.tap(game.onScreen(Vyr1Game::player().object().position().xy()) + Vec2{400, 0});
-  game.wait(5);
-  terminal().self();
-  game.tapWhenShown("selfClose");
-  const float closedAt = Vyr1Game::x();
-  game.wait(60);
-  EXPECT_GT(closedAt, start);
-  EXPECT_EQ(Vyr1Game::x(), closedAt);
+// Else the walk or the drive goes on after the window, as if the tap on its close had sent the player.
+TEST_F(TerminalOverTheField, AWalkOrADriveBegunBeforeTheWindowOpenedEndsWithIt) {
+  for (const bool riding : {false, true}) {
+    if (riding) game.rideIn("main_a1", 5);
+    const auto x = [&] { return riding ? Vyr1Game::car().object().x() : Vyr1Game::x(); };
+    const float start = x();
+    game.tap(game.onScreen(Vyr1Game::player().object().position().xy()) + Vec2{400, 0});
+    game.wait(5);
+    terminal().self();
+    game.tapWhenShown("selfClose");
+    const float closedAt = x();
+    game.wait(60);
+    EXPECT_GT(closedAt, start) << riding;
+    EXPECT_EQ(x(), closedAt) << riding;
+  }
 }
 
 // Finds go on coming in under a window, whose panel hides none of their notices in part.

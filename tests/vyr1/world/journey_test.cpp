@@ -42,8 +42,10 @@ class Journey : public Vyr1Game {
     ASSERT_TRUE(waitFor([] { return warpSiteIn(Scene::name()).released(); }, 90));
   }
 
-  // From the pad under the player's feet.
+  // From the pad, which offers its map to a player who steps onto it.
   void warpBy(const std::string& button, const std::string& scene) {
+    walkTo(currentArea()->pad->x - 3);
+    walkTo(currentArea()->pad->x);
     tapWhenShown(button);
     tapWhenShown("yesbtnTap");
     until(scene, 60);
@@ -81,7 +83,6 @@ TEST(Vyr1Journey, ReachesEverySceneAndCompletesTheMap) {
       {"d3", "d4", "<", "d3", "d_cave", "d5", "d6", "<", "d5", "d7", "d8", "<", "d7", "d9", "d10", "<"});
   game.follow({"d9", "d7", "d5", "d_cave", "d3", "d2"});
   game.getOut();
-  game.walkTo(currentArea()->pad->x);
   game.warpBy("warpBpointBtn", "main_b2");
   game.warpBy("warpKyotenBtn", baseScene);
 
@@ -95,7 +96,6 @@ TEST(Vyr1Journey, ReachesEverySceneAndCompletesTheMap) {
   EXPECT_EQ(game.visited.size(), allAreas().size());
 
   game.follow({"a8", "a7", "a_cave", "a2"});
-  game.walkTo(currentArea()->pad->x);
   game.warpBy("warpCpointBtn", "main_d2");
   EXPECT_TRUE(game.car().object().active()) << "the buggy stayed behind";
   game.warpBy("warpApointBtn", "main_a2");

@@ -142,10 +142,24 @@ TEST(Vyr1Map, TheLastCellAsksWhetherToGoHome) {
 
 class Vyr1Warp : public testing::Test {
  protected:
-  void openMapAtBase() {
+  // The base's and Point A's.
+  static void releaseTwoPads() {
     for (const char* key : {"warp_1", "warp_2"}) SaveData::SetInt(key, 1);
-    game.standIn(baseScene, 11.9f);
+  }
+  void openMapAtBase() {
+    releaseTwoPads();
+    game.standIn(baseScene, 9);
+    stepOntoPad();
+  }
+  void stepOntoPad() {
+    const float pad = currentArea()->pad->x;
+    game.walkTo(pad - 3);
+    game.walkTo(pad);
     ASSERT_TRUE(game.waitFor([&] { return game.shows("You are here"); }, 90));
+  }
+  bool offersMap() {
+    game.waitSeconds(3);
+    return game.shows("You are here");
   }
 
   Vyr1Game game;
@@ -168,6 +182,19 @@ TEST_F(Vyr1Warp, TheMapClosedOnAPadComesBackOnlyAfterStepsOffAndOn) {
   game.walkTo(15);
   game.walkTo(11.9f);
   EXPECT_TRUE(game.waitFor([&] { return game.shows("You are here"); }, 90));
+}
+
+// Arriving on a pad, he has just chosen to be there.
+TEST_F(Vyr1Warp, APadOffersNoMapOnArrivalByLaunchOrWarpUntilHeStepsOntoIt) {
+  releaseTwoPads();
+  game.standIn(baseScene, findArea(baseScene)->pad->x);
+  EXPECT_FALSE(offersMap());
+  stepOntoPad();
+  game.tap("warpApointBtn");
+  game.tapWhenShown("yesbtnTap");
+  game.until("main_a2", 60);
+  EXPECT_FALSE(offersMap());
+  stepOntoPad();
 }
 
 TEST_F(Vyr1Warp, OnlyOtherReleasedPadsCanBeChosenAndNoPinIsSet) {

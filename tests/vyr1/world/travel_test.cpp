@@ -71,6 +71,19 @@ TEST(Vyr1Travel, AFingerHeldAtTheScreensSideWalksHimOffTheEndBelowIt) {
   game.until("main_b1", 300);
 }
 
+// Away from the ends the camera follows him on, so a tap at either side walks him there and no farther.
+TEST(Vyr1Travel, ATapAtTheScreensSideAwayFromTheEndsWalksHimOnlyThere) {
+  Vyr1Game game;
+  game.standIn("main_b2", 30);
+  Vyr1Game::clearCreatures();
+  for (const float side : {60.f, Screen::width - 60}) {
+    const float tapped = Camera::main()->screenToWorld({side, 480}).x;
+    game.tap(Vec2{side, 480});
+    game.waitSeconds(3);
+    EXPECT_FLOAT_EQ(game.x(), tapped) << "tapped at " << side;
+  }
+}
+
 TEST(Vyr1Travel, WallsShoresAndTheCliffStopWhomTheyShould) {
   struct Barrier {
     const char* scene;
