@@ -118,6 +118,8 @@ bool unfitForSaving() {
 void SaveDataManager::SaveGame(DataKind dataKind) {
   if (dataKind == DataKind::Continue) return copyAutoSlotForContinue();
   if (!inMainScene()) return;
+  // A snapshot of a player who can neither walk nor drive would load him so.
+  if (!G::playerCanMove()) return reportAutosave(dataKind, false);
   const SaveGameData data = SaveGameData::capture();
   if (dataKind == DataKind::Auto) {
     data.writeAutosavedKeys();
@@ -126,7 +128,10 @@ void SaveDataManager::SaveGame(DataKind dataKind) {
   }
   SaveData::SetClass(slotOf(dataKind).key, data);
   const bool spawnsWritten = slotOf(dataKind).saveSpawns();
-  const bool written = SaveData::Save() && spawnsWritten;
+  reportAutosave(dataKind, SaveData::Save() && spawnsWritten);
+}
+
+void SaveDataManager::reportAutosave(DataKind dataKind, bool written) {
   if (dataKind != DataKind::Auto) return;
   autoSaveFlag = true;
   autoSaveWritten = written;

@@ -39,6 +39,7 @@ class SaveDataManager : public Component {
  private:
   void showNotice();
   void HiddenAutoSaveEffect();
+  static void reportAutosave(DataKind dataKind, bool written);
 
   // An autosave has just been tried; `autoSaveWritten` says whether it reached the disk.
   static inline bool autoSaveFlag = false, autoSaveWritten = false;
