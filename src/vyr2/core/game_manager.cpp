@@ -6,6 +6,7 @@
 #include "common/fade.h"
 #include "common/save_data.h"
 #include "common/system_script.h"
+#include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/player_controller.h"
 #include "vyr2/core/area_controller.h"
 #include "vyr2/core/camera_controller.h"
@@ -125,6 +126,14 @@ std::string GameManager::GetPlayTime(uint64_t time) {
 
 bool GameManager::playerIsRiding() {
   return targetPlayer && targetPlayer->playerState == PlayerState::buggyRide;
+}
+
+bool GameManager::playerCanMove() {
+  if (!targetPlayer) return false;
+  const Object& body = targetPlayer->object();
+  const bool seated = targetBuggy && body.parent() == &targetBuggy->object();
+  if (playerIsRiding()) return seated && targetBuggy->object().active();
+  return !seated && body.active() && targetPlayer->playerState != PlayerState::eventPlay;
 }
 
 bool GameManager::exposedToClimate() {

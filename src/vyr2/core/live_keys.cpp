@@ -9,6 +9,7 @@
 #include "vyr2/core/save_key.h"
 #include "vyr2/items/item_manager.h"
 #include "vyr2/items/simple_base_camp_controller.h"
+#include "vyr2/story/device_controller.h"
 #include "vyr2/story/tutorial_manager.h"
 
 namespace VYR2 {
@@ -204,11 +205,36 @@ void bringBuggyAndCampsIntoTheirAreas() {
   dropCampsOnCamps();
 }
 
+bool standsIn(const AreaPlan& plan, Vec3 place, float lift) {
+  return place.x >= plan.left() && place.x <= plan.right() && !isOffTheGround(plan, place, lift);
+}
+
+// Only a ridden buggy has no pin, once the first ride has taken away the one that it never had at home.
+bool ridden(const SaveBuggyStatus& buggy) {
+  const bool parked = buggy.pinPosition.x >= 0 && buggy.pinPosition.y >= 0;
+  return !parked && DeviceController::CheckGoalClear(ClearConditionList::RideBuggy) &&
+         standsIn(planOf(G::saveGameStatus.area), buggy.buggyPosition, BuggyController::aboveGround);
+}
+
+// A script's hold on him is not his to keep: one saved in it gets back the wheel of the buggy that he was
+// riding, or else his feet. A rider's buggy is where he is, whatever area it was last left in.
+void freeThePlayer() {
+  SavePlayerStatus& player = G::savePlayerStatus;
+  SaveBuggyStatus& buggy = G::saveBuggyStatus;
+  if (player.playerState == PlayerState::eventPlay) {
+    player.playerState = ridden(buggy) ? PlayerState::buggyRide : PlayerState::stay;
+  }
+  if (player.playerState != PlayerState::buggyRide) return;
+  buggy.area = G::saveGameStatus.area;
+  player.playerPosition.x = buggy.buggyPosition.x;
+}
+
 void readPlaces() {
   G::savePlayerStatus = SaveData::GetClass<SavePlayerStatus>(SaveKey::savePlayerStatus);
   G::saveBuggyStatus = SaveData::GetClass<SaveBuggyStatus>(SaveKey::saveBuggyStatus);
   G::saveGameStatus = SaveData::GetClass<SaveGameStatus>(SaveKey::saveGameStatus);
   bringPlayerIntoHisArea();
+  freeThePlayer();
   bringViewToHim();
   bringBuggyAndCampsIntoTheirAreas();
 }

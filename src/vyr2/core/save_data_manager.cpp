@@ -115,6 +115,8 @@ bool unfitForSaving() {
 void SaveDataManager::SaveGame(DataKind dataKind, Notice notice) {
   if (dataKind == DataKind::Continue) return copyAutoSlotForContinue();
   if (!inMainScene()) return;
+  // A snapshot of a player who can neither walk nor drive would load him so.
+  if (!G::playerCanMove()) return reportAutosave(dataKind, false);
   const SaveGameData data = SaveGameData::capture();
   if (dataKind == DataKind::Auto) {
     data.writeAutosavedKeys();
@@ -123,7 +125,10 @@ void SaveDataManager::SaveGame(DataKind dataKind, Notice notice) {
   }
   SaveData::SetClass(slotOf(dataKind).key, data);
   const bool spawnsWritten = slotOf(dataKind).saveSpawns();
-  const bool written = SaveData::Save() && spawnsWritten;
+  reportAutosave(dataKind, SaveData::Save() && spawnsWritten);
+}
+
+void SaveDataManager::reportAutosave(DataKind dataKind, bool written) {
   if (dataKind != DataKind::Auto) return;
   autoSaveFlag = true;
   autoSaveAnnounced = written && notice == Notice::Shown;

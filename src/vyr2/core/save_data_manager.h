@@ -42,6 +42,7 @@ class SaveDataManager : public Component {
  private:
   void showNotice();
   void HiddenAutoSaveEffect();
+  static void reportAutosave(DataKind dataKind, bool written);
 
   // An autosave has just been tried; `autoSaveAnnounced` says whether it reached the disk and is to be
   // shown.

@@ -28,6 +28,21 @@ void giveStateBack(PlayerController& player, PlayerState before) {
   }
 }
 
+// A script may walk or turn a rider's hidden body: he is given back his seat, and with it the wheel.
+void reseatRider(PlayerController& player) {
+  const Ref<BuggyController> buggy = GameManager::targetBuggy;
+  if (!buggy || player.object().parent() != &buggy->object()) return;
+  player.object().localPosition.x = 0;
+  player.playerState = PlayerState::buggyRide;
+}
+
+void handPlayerBack(PlayerState before) {
+  const Ref<PlayerController> player = GameManager::targetPlayer;
+  if (!player) return;
+  giveStateBack(*player, before);
+  reseatRider(*player);
+}
+
 }  // namespace
 
 EventManager::EventManager() { order = StartOrder::services; }
@@ -57,7 +72,7 @@ void EventManager::advance() {
 
 void EventManager::finishScript() {
   GameManager::gameState = GameState::Main;
-  if (GameManager::targetPlayer) giveStateBack(*GameManager::targetPlayer, setPlayerState);
+  handPlayerBack(setPlayerState);
   if (GameManager::targetBuggy && CheckFlag(EventFlagList::COULDNOT_FIND_ANIK)) {
     GameManager::targetBuggy->object().setActive(true);
   }
