@@ -125,13 +125,14 @@ void SaveDataManager::SaveGame(DataKind dataKind, Notice notice) {
   }
   SaveData::SetClass(slotOf(dataKind).key, data);
   const bool spawnsWritten = slotOf(dataKind).saveSpawns();
-  reportAutosave(dataKind, SaveData::Save() && spawnsWritten);
+  const bool written = SaveData::Save() && spawnsWritten;
+  reportAutosave(dataKind, written && notice == Notice::Shown);
 }
 
-void SaveDataManager::reportAutosave(DataKind dataKind, bool written) {
+void SaveDataManager::reportAutosave(DataKind dataKind, bool announced) {
   if (dataKind != DataKind::Auto) return;
   autoSaveFlag = true;
-  autoSaveAnnounced = written && notice == Notice::Shown;
+  autoSaveAnnounced = announced;
 }
 
 void SaveDataManager::LoadGame(DataKind dataKind) {

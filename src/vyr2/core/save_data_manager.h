@@ -42,7 +42,7 @@ class SaveDataManager : public Component {
  private:
   void showNotice();
   void HiddenAutoSaveEffect();
-  static void reportAutosave(DataKind dataKind, bool written);
+  static void reportAutosave(DataKind dataKind, bool announced);
 
   // An autosave has just been tried; `autoSaveAnnounced` says whether it reached the disk and is to be
   // shown.
