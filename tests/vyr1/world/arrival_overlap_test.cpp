@@ -77,16 +77,22 @@ void openWeapons(Vyr1Game& game) {
   game.waitFor([] { return Scene::find<weapontab>("weapontab")->mode == weapontab::Mode::Shown; }, 30);
 }
 
+// Apart from each other and whole on the screen.
+void expectClear(Vyr1Game& game, const std::string& when, Covering covering = Covering::Counts) {
+  expectApart(game, when, passing(), covering);
+  expectOnScreen(game, when, passing());
+}
+
 void expectApartThroughout(Vyr1Game& game, const std::string& where) {
   Vyr1Game::clearCreatures();
-  expectApart(game, where, passing());
+  expectClear(game, where);
   raiseEverything();
   game.wait(40);
-  expectApart(game, where + ", as the tutorial's title passes", passing());
+  expectClear(game, where + ", as the tutorial's title passes");
   game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Shown; }, 360);
-  expectApart(game, where + ", under the goal's banner", passing());
+  expectClear(game, where + ", under the goal's banner");
   openWeapons(game);
-  expectApart(game, where + ", with the weapons out", passing(), Covering::ByWindow);
+  expectClear(game, where + ", with the weapons out", Covering::ByWindow);
   Scene::find<weapontab>("weapontab")->tabclose();
 }
 
