@@ -62,7 +62,8 @@ std::vector<std::string> offTheScreen(const Harness& game, const std::vector<Ove
   std::vector<std::string> found;
   const auto check = [&](const std::string& name, const Rect& box) {
     const Rect screen{-0.5f, -0.5f, Screen::width + 1, Screen::height + 1};  // rounding aside
-    if (!screen.contains(box.min()) || !screen.contains(box.max())) found.push_back(described(name, box) + " off the screen");
+    if (!screen.contains(box.min()) || !screen.contains(box.max()))
+      found.push_back(described(name, box) + " off the screen");
   };
   for (const VisibleControl& thing : game.tappables()) check(thing.name, thing.box);
   for (const Overlay& overlay : overlays) check(overlay.name, overlay.box);

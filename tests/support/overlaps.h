@@ -27,7 +27,8 @@ std::vector<std::string> overlapsOnScreen(const Harness& game, const std::vector
 void expectApart(Harness& game, const std::string& when, const std::vector<Overlay>& overlays = {},
                  Covering covering = Covering::Counts);
 
-// Each tappable thing, and each overlay, that does not lie whole on the screen, as "a [x,y wxh] off the screen".
+// Each tappable thing, and each overlay, that does not lie whole on the screen, as "a [x,y wxh] off the
+// screen".
 std::vector<std::string> offTheScreen(const Harness& game, const std::vector<Overlay>& overlays = {});
 
 // Fails the test with each thing that lies partly off the screen, as `expectApart` does with overlaps.

@@ -110,7 +110,9 @@ void itemlog::refuse(const Entry& entry, Slot& slot, std::string reason) {
 // A notice already in the log is not shown again beside it: a refused item that is queued again and again,
 // or several refused at once, would fill the row with it.
 void itemlog::showMessage(Slot& slot, std::string text) {
-  const auto saysIt = [&](const Slot& other) { return other.logmode != Mode::Free && other.logtext->text == text; };
+  const auto saysIt = [&](const Slot& other) {
+    return other.logmode != Mode::Free && other.logtext->text == text;
+  };
   if (std::ranges::any_of(slots, saysIt)) return;
   showLine(slot, std::move(text), messageFontSize, refusalIcon, c1);
 }
