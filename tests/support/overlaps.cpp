@@ -58,16 +58,39 @@ std::vector<std::string> overlapsOnScreen(const Harness& game, const std::vector
   return found;
 }
 
-void expectApart(Harness& game, const std::string& when, const std::vector<Overlay>& overlays,
-                 Covering covering) {
-  const std::vector<std::string> found = overlapsOnScreen(game, overlays, covering);
-  for (const std::string& overlap : found) ADD_FAILURE() << when << ": " << overlap;
+std::vector<std::string> offTheScreen(const Harness& game, const std::vector<Overlay>& overlays) {
+  std::vector<std::string> found;
+  const auto check = [&](const std::string& name, const Rect& box) {
+    const Rect screen{-0.5f, -0.5f, Screen::width + 1, Screen::height + 1};  // rounding aside
+    if (!screen.contains(box.min()) || !screen.contains(box.max()))
+      found.push_back(described(name, box) + " off the screen");
+  };
+  for (const VisibleControl& thing : game.tappables()) check(thing.name, thing.box);
+  for (const Overlay& overlay : overlays) check(overlay.name, overlay.box);
+  return found;
+}
+
+namespace {
+
+void fail(Harness& game, const std::string& when, const std::vector<std::string>& found) {
+  for (const std::string& fault : found) ADD_FAILURE() << when << ": " << fault;
   const char* folder = std::getenv("VYR_OVERLAP_SHOTS");
   if (found.empty() || !folder) return;
   std::string file = when;
   std::ranges::replace_if(
       file, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   game.shot(std::filesystem::path(folder) / (file + ".png"));
+}
+
+}  // namespace
+
+void expectApart(Harness& game, const std::string& when, const std::vector<Overlay>& overlays,
+                 Covering covering) {
+  fail(game, when, overlapsOnScreen(game, overlays, covering));
+}
+
+void expectOnScreen(Harness& game, const std::string& when, const std::vector<Overlay>& overlays) {
+  fail(game, when, offTheScreen(game, overlays));
 }
 
 std::vector<std::string> reachedUnder(const Harness& game, const std::vector<VisibleControl>& before) {

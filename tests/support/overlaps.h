@@ -27,6 +27,13 @@ std::vector<std::string> overlapsOnScreen(const Harness& game, const std::vector
 void expectApart(Harness& game, const std::string& when, const std::vector<Overlay>& overlays = {},
                  Covering covering = Covering::Counts);
 
+// Each tappable thing, and each overlay, that does not lie whole on the screen, as "a [x,y wxh] off the
+// screen".
+std::vector<std::string> offTheScreen(const Harness& game, const std::vector<Overlay>& overlays = {});
+
+// Fails the test with each thing that lies partly off the screen, as `expectApart` does with overlaps.
+void expectOnScreen(Harness& game, const std::string& when, const std::vector<Overlay>& overlays = {});
+
 // Those of the field's tap points in `before` that a tap still reaches, or that `look` still lists, now
 // that something lies over them, such as an opened window.
 std::vector<std::string> reachedUnder(const Harness& game, const std::vector<VisibleControl>& before);

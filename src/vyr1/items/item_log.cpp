@@ -39,11 +39,21 @@ void dropAtFeet(const itemdata& record) {
   Template::load(item::templatePath(record)).instantiate(player->position() - Vec3{0, item::belowPlayer});
 }
 
+// A text longer than its slot is set smaller rather than wrapped: a second line would fall below the slot.
+void fitOnOneLine(Label& label) {
+  const float room = label.object().size.x;
+  const float width = layOutText(label.text, label.style, 0).size.x;
+  if (room <= 0 || width <= room) return;
+  label.style.fontSize *= room / width;
+  while (layOutText(label.text, label.style, room).lines > 1) label.style.fontSize -= 0.25f;
+}
+
 void showLine(itemlog::Slot& slot, std::string text, float fontSize, Picture icon, Color tint) {
   slot.logmode = itemlog::Mode::SlidingIn;
   slot.logbase->setActive(true);
   slot.logtext->text = std::move(text);
   slot.logtext->style.fontSize = fontSize;
+  fitOnOneLine(*slot.logtext);
   slot.logimage->picture = icon;
   slot.logimage->color = tint;
 }
@@ -66,8 +76,7 @@ void itemlog::update() {
 }
 
 void itemlog::handle(const Entry& entry, Slot& slot) {
-  if (!isValidEnum(entry.id))
-    return showLine(slot, tr("もう何も無いようだ", "No more nothing"), messageFontSize, refusalIcon, c1);
+  if (!isValidEnum(entry.id)) return showMessage(slot, tr("もう何も無いようだ", "No more nothing"));
   const itemdata& record = itemlist::of(entry.id);
   if (record.isMaterial() && itemlist::piecesThatFit(record) == 0) {
     refuse(entry, slot, tr("アイテム重量がいっぱいです", "Bag weight is full"));
@@ -94,8 +103,18 @@ void itemlog::accept(const Entry& entry, Slot& slot) {
 
 // A refused pick-up stays where it lies; a dug item survives only while the player still digs.
 void itemlog::refuse(const Entry& entry, Slot& slot, std::string reason) {
-  showLine(slot, std::move(reason), messageFontSize, refusalIcon, c1);
+  showMessage(slot, std::move(reason));
   if (btnScript::isPickel && !entry.source) dropAtFeet(itemlist::of(entry.id));
+}
+
+// A notice already in the log is not shown again beside it: a refused item that is queued again and again,
+// or several refused at once, would fill the row with it.
+void itemlog::showMessage(Slot& slot, std::string text) {
+  const auto saysIt = [&](const Slot& other) {
+    return other.logmode != Mode::Free && other.logtext->text == text;
+  };
+  if (std::ranges::any_of(slots, saysIt)) return;
+  showLine(slot, std::move(text), messageFontSize, refusalIcon, c1);
 }
 
 void itemlog::tellOfJelly(ItemId id) {

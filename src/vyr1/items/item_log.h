@@ -46,6 +46,7 @@ class itemlog : public Component {
   void handle(const Entry& entry, Slot& slot);
   void accept(const Entry& entry, Slot& slot);
   void refuse(const Entry& entry, Slot& slot, std::string reason);
+  void showMessage(Slot& slot, std::string text);
   void tellOfJelly(ItemId id);
   void slide(Slot& slot);
 

@@ -21,6 +21,8 @@ namespace {
 
 constexpr Vec3 offsetFromCell = Vec3{2, -1} * pixelsPerUnit;
 
+Rect boxOf(const Object& object) { return object.toWorld()(object.rect()); }
+
 }  // namespace
 
 void itenlistpop::update() {
@@ -37,11 +39,16 @@ void itemlistpopbtn::prepare(const itemdata& record) {
   suterubtn->setActive(record.isMaterial());
 }
 
+// To the right of the cell, or to its left where the right would reach past the cells, over the item's
+// details and the life bars.
 void itemlistpopbtn::showBeside(const Object& cell) {
   // Shown afresh, it does not take the release that opened it for one that closes it.
   replay(object());
   object().get<Layout>()->arrange();
   object().setPosition(cell.position() + offsetFromCell);
+  const Object* cells = cell.parent();
+  if (cells && boxOf(object()).max().x > boxOf(*cells).max().x)
+    object().setPosition(cell.position() + Vec3{-offsetFromCell.x, offsetFromCell.y});
 }
 
 bool itemlistpopbtn::isAsking() const { return suterupop->object().active() || selectpop->object().active(); }

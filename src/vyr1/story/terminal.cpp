@@ -20,9 +20,11 @@ constexpr float ch = 10;  // the growth of a panel in a step
 constexpr float contentFadeStep = 0.02f;
 constexpr float backdropOpacity = 0.588f;
 
-// Gives the panel's new height.
+// Gives the panel's new height. A shrinking panel lower than a step is gone: its last sliver showed as a
+// bare line across the screen.
 float grow(Object& panel, bool open, float fullHeight) {
-  return panel.size.y = std::clamp(panel.size.y + (open ? ch : -ch), 0.f, fullHeight);
+  const float height = std::clamp(panel.size.y + (open ? ch : -ch), 0.f, fullHeight);
+  return panel.size.y = open || height >= ch ? height : 0;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 
+#include "common/system_script.h"
 #include "platform/io/preferences.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "support/overlaps.h"
 #include "vyr1/items/get_all_children.h"
 #include "vyr1/items/item_log.h"
 #include "vyr1/items/item_radar.h"
@@ -240,6 +243,52 @@ TEST(Gathering, FiveLinesShowAtOnceAndTheRestWait) {
   EXPECT_EQ(itemlist::of(ItemId::Ore).Istock, 5);
   game.waitSeconds(1.5f);
   EXPECT_EQ(itemlist::of(ItemId::Ore).Istock, 6);
+}
+
+std::vector<const itemlog::Slot*> slotsInUse() {
+  std::vector<const itemlog::Slot*> used;
+  for (const itemlog::Slot& slot : Scene::find<itemlog>("itemlog")->slots) {
+    if (slot.logmode != itemlog::Mode::Free) used.push_back(&slot);
+  }
+  return used;
+}
+
+// Each line of the log, once in, lies whole on the screen on one line of its own.
+void expectWholeLines(Vyr1Game& game, const std::string& when) {
+  std::vector<Overlay> lines;
+  for (const itemlog::Slot* slot : slotsInUse()) {
+    EXPECT_EQ(slot->logtext->block().lines, 1) << when << ": " << slot->logtext->text;
+    lines.push_back({slot->logtext->text, onScreen(*slot->logbase, slot->logbase->rect())});
+  }
+  EXPECT_THAT(offTheScreen(game, lines), testing::IsEmpty()) << when;
+}
+
+// The longest name in the table, in the language of the moment.
+ItemId longestNamed() {
+  const auto width = [](const itemdata& record) { return layOutText(record.name, {}, 0).size.x; };
+  return std::ranges::max(itemlist::item, {}, width).id;
+}
+
+TEST(Gathering, ALogLineIsWholeAndANoticeShowsOnce) {
+  StockedGame game;
+  for (const int english : {SystemScript::Japanese, SystemScript::English}) {
+    SystemScript::language = english;
+    const std::string language = english ? "in English" : "in Japanese";
+    game.stock({{ItemId::Ore, 60}});
+    game.standIn("main_a1", -4);
+    for (int i = 0; i < 5; ++i) itemlog::itemstring(ItemId::Ore, Scene::create("source"));
+    game.wait(20);
+    EXPECT_EQ(slotsInUse().size(), 1) << language;
+    expectWholeLines(game, "a full bag " + language);
+
+    game.stock({});
+    game.wait(150);
+    for (const ItemId id : {longestNamed(), ItemId::Ore}) itemlog::itemstring(id, Scene::create("source"));
+    game.wait(20);
+    EXPECT_EQ(slotsInUse().size(), 2) << language;
+    expectWholeLines(game, "the longest name " + language);
+    game.wait(150);
+  }
 }
 
 TEST(Gathering, ANumberThatIsNoItemGivesNothing) {

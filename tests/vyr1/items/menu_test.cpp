@@ -1,5 +1,6 @@
 #include "common/sound_players.h"
 #include "common/system_script.h"
+#include "vyr1/items/main_status.h"
 #include "vyr1/items/stocked_game.h"
 #include "vyr1/items/weapon_button.h"
 #include "vyr1/world/buggy.h"
@@ -84,6 +85,29 @@ TEST(ItemMenu, PacksAndFoodRestoreOrAreRefused) {
     EXPECT_EQ(game.saved(c.id).first, 0);
     EXPECT_FALSE(game.control("tukau"));
     game.tap("close");
+  }
+}
+
+// Beside its cell, in whichever column, and clear of the item's details and the life bars beside the cells.
+TEST(ItemMenu, APopupLeavesTheDetailsAndLifeBarsClear) {
+  StockedGame game;
+  openBag(game, StockedGame::twelveKindsWithout(ItemId::Body));
+  const Object& details = *Scene::find<Inventory>("mainstatus")->details.filled->parent();
+  const Object& vitals = *Scene::find("Vitals");
+  const std::pair<const char*, Rect> panes[] = {{"the details", onScreen(details, details.rect())},
+                                                {"the life bars", onScreen(vitals, vitals.rect())}};
+  for (int cell = 0; cell < mainstatus::MAXInventory; ++cell) {
+    const std::string name = "Bag" + std::to_string(cell);
+    game.tap(name);
+    ASSERT_TRUE(game.control("suteru")) << name;
+    for (const char* button : {"tukau", "suteru"}) {
+      const std::optional<VisibleControl> shown = game.control(button);
+      for (const auto& [pane, box] : panes) {
+        const Rect shared = box.within(shown ? shown->box : Rect{});
+        EXPECT_FALSE(shared.w > 0 && shared.h > 0) << name << "'s " << button << " over " << pane;
+      }
+    }
+    game.tap(name);
   }
 }
 

@@ -1,7 +1,10 @@
 #include "vyr1/story/terminal.h"
 
+#include <gmock/gmock.h>
+
 #include "common/system_script.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "story_game.h"
 #include "vyr1/items/facility.h"
 #include "vyr1/items/main_status.h"
@@ -83,6 +86,23 @@ TEST_F(Terminal, BothWindowsOpenAndCloseWithTheirContents) {
     game.wait(1);
     EXPECT_FALSE(game.shows(middle)) << middle;
   }
+}
+
+// A shrinking window lower than a step of its growth is gone: left for a frame, it was a bare dark line
+// across the screen after the window had closed.
+TEST_F(Terminal, TheOwnTerminalClosesWithoutAThinLine) {
+  const Object& panel = *terminal().selfobj;
+  terminal().self();
+  game.wait(1);
+  const float step = panel.size.y;
+  game.waitFor([&] { return game.control("selfClose").has_value(); }, 120);
+  game.tap("selfClose");
+  std::vector<float> heights;
+  while (terminal().selfobj3->object().active() && heights.size() < 120) {
+    game.wait(1);
+    heights.push_back(panel.size.y);
+  }
+  EXPECT_THAT(heights, testing::Each(testing::AnyOf(0.f, testing::Ge(step))));
 }
 
 TEST_F(Terminal, ARecordTurnsItsPagesAndOpensAgainWhileItShrinks) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "platform/render/sprite.h"
+#include "platform/ui/slider.h"
 #include "support/overlaps.h"
 #include "support/vyr1_game.h"
 #include "vyr1/items/action_button.h"
@@ -11,6 +13,8 @@
 #include "vyr1/story/goal_banner.h"
 #include "vyr1/story/terminal.h"
 #include "vyr1/story/tutorial.h"
+#include "vyr1/world/enemy.h"
+#include "vyr1/world/enemy_point.h"
 
 // Wherever the player comes into an area, on foot or riding, and whatever passes over the screen then, no
 // tappable thing lies on another. VYR_EVERY_ARRIVAL=1 runs it over every arrival, and not a sample.
@@ -77,16 +81,22 @@ void openWeapons(Vyr1Game& game) {
   game.waitFor([] { return Scene::find<weapontab>("weapontab")->mode == weapontab::Mode::Shown; }, 30);
 }
 
+// Apart from each other and whole on the screen.
+void expectClear(Vyr1Game& game, const std::string& when, Covering covering = Covering::Counts) {
+  expectApart(game, when, passing(), covering);
+  expectOnScreen(game, when, passing());
+}
+
 void expectApartThroughout(Vyr1Game& game, const std::string& where) {
   Vyr1Game::clearCreatures();
-  expectApart(game, where, passing());
+  expectClear(game, where);
   raiseEverything();
   game.wait(40);
-  expectApart(game, where + ", as the tutorial's title passes", passing());
+  expectClear(game, where + ", as the tutorial's title passes");
   game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Shown; }, 360);
-  expectApart(game, where + ", under the goal's banner", passing());
+  expectClear(game, where + ", under the goal's banner");
   openWeapons(game);
-  expectApart(game, where + ", with the weapons out", passing(), Covering::ByWindow);
+  expectClear(game, where + ", with the weapons out", Covering::ByWindow);
   Scene::find<weapontab>("weapontab")->tabclose();
 }
 
@@ -99,6 +109,69 @@ void besideVeins(Vyr1Game& game, const std::string& area) {
     for (const bool riding : {false, true}) {
       riding ? game.rideIn(area, x) : game.standIn(area, x);
       expectApartThroughout(game, fmt::format("{} at {}{}", area, x, riding ? ", riding" : ""));
+    }
+  }
+}
+
+// Each creature's life bar and, while it is roused, the "!" over its head.
+std::vector<Overlay> creatureSigns(const Vyr1Game& game) {
+  std::vector<Overlay> signs;
+  for (const Ref<enemyAI>& creature : Scene::findAll<enemyAI>()) {
+    const Object& bar = creature->slider->object();
+    if (bar.active()) signs.push_back({creature->object().name + "'s life bar", onScreen(bar, bar.rect())});
+    if (creature->warning->active())
+      signs.push_back(
+          {creature->object().name + "'s mark", onScreen(game, creature->warning->get<Sprite>()->bounds())});
+  }
+  return signs;
+}
+
+// With one creature of the area, roused, at each of these places beside the player.
+void expectSignsClear(Vyr1Game& game, const std::string& where, const Ref<enemyAI>& creature) {
+  for (const float offset : {-2.f, -1.f, 0.f, 1.f, 2.f}) {
+    creature->object().setX(Vyr1Game::x() + offset);
+    creature->warning->setActive(true);
+    game.wait(10);
+    creature->warning->setActive(true);  // as its rousing would keep it
+    expectApart(game, fmt::format("{}, a creature at {}", where, offset), creatureSigns(game));
+  }
+}
+
+// Leaves only this creature of the area, and no point that makes more.
+Ref<enemyAI> alone(const std::string& name) {
+  for (const auto& point : Scene::findAll<enemypoint>()) point->object().destroy();
+  Ref<enemyAI> kept;
+  for (const Ref<enemyAI>& creature : Scene::findAll<enemyAI>()) {
+    creature->object().name == name ? void(kept = creature) : creature->object().destroy();
+  }
+  return kept;
+}
+
+// Each creature of these areas, small and large, beside the dig button, the parked buggy's buttons and the
+// rider's.
+TEST(Vyr1Arrivals, ACreaturesSignsLeaveTheControlsClear) {
+  Vyr1Game game;
+  game.keepAlive();
+  for (const char* area : {"main_a2", "main_a4", "main_a6"}) {
+    game.standIn(area, 0);
+    std::vector<float> veins;
+    for (const Ref<btnScript>& button : Scene::findAll<btnScript>()) veins.push_back(button->object().x());
+    std::vector<std::string> names;
+    for (const Ref<enemyAI>& creature : Scene::findAll<enemyAI>()) names.push_back(creature->object().name);
+    ASSERT_FALSE(names.empty()) << area;
+    for (const std::string& name : names) {
+      const auto besideHere = [&](const std::string& where) {
+        if (const Ref<enemyAI> creature = alone(name)) expectSignsClear(game, where + ", " + name, creature);
+      };
+      for (const float x : veins) {
+        game.standIn(area, x);
+        besideHere(fmt::format("{} at the vein at {}", area, x));
+      }
+      game.rideIn(area, 0);
+      besideHere(fmt::format("{}, riding", area));
+      game.tapWhenShown("getoffbtn");
+      game.wait(30);
+      besideHere(fmt::format("{}, beside the buggy", area));
     }
   }
 }

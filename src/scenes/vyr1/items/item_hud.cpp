@@ -24,7 +24,7 @@ itemlog::Slot buildLogSlot(Object& log, int index) {
   base.setActive(false);
   constexpr float textZoom = 4 / 3.f;  // the log's font sizes are too small for this screen
   const Ref<Label> text = ui::label(
-      base, {.at = {22, 0}, .size = Vec2{size.x - 62, size.y - 8} / textZoom, .align = Align::Left});
+      base, {.at = {20, 0}, .size = Vec2{size.x - 48, size.y - 8} / textZoom, .align = Align::Left});
   text->object().localScale = {textZoom, textZoom};
   return {.logbase = base,
           .logtext = text,
