@@ -13,6 +13,7 @@
 #include "vyr2/core/camera_controller.h"
 #include "vyr2/field_game.h"
 #include "vyr2/items/item_log.h"
+#include "vyr2/items/item_manager.h"
 #include "vyr2/story/goal_alert.h"
 #include "vyr2/story/goal_data_base.h"
 #include "vyr2/story/tutorial_manager.h"
@@ -49,6 +50,8 @@ std::vector<Arrival> arrivals() {
   return found;
 }
 
+constexpr const char* radarName = "Yelena's radar";
+
 std::vector<Overlay> shownOver() {
   std::vector<Overlay> shown;
   for (const auto& [name, opener] :
@@ -62,7 +65,7 @@ std::vector<Overlay> shownOver() {
   const Ref<Object> radar = Scene::find("YelenaRadar");
   if (radar && radar->active()) {
     const Object& banner = *radar->findChild("Banner");
-    shown.push_back({"Yelena's radar", onScreen(banner, banner.rect())});
+    shown.push_back({radarName, onScreen(banner, banner.rect())});
   }
   for (const ItemLogData& line : Scene::find<ItemLog>()->logDatas) {
     const Object& strip = *line.bar->findChild("strip");
@@ -72,18 +75,20 @@ std::vector<Overlay> shownOver() {
   return shown;
 }
 
-// A large creature a few steps ahead of him, which has noticed him and stands still, and Yelena's radar
-// reading it.
-void meetACreature(FieldGame& game) {
+// A large creature a few steps ahead of him, which has noticed him and stands still, unharmed, and Yelena's
+// radar reading it.
+void meetACreature(FieldGame& game, EnemyKind kind = EnemyKind::mineral_ice) {
   constexpr float ahead = 2.5f;
   const AreaPlan& plan = planOf(G::area);
   const float x = game.player().object().x();
   Ref<EnemyController> creature;
   Scene::build([&] {
     Object& area = *G::common_areaController->settingOf(G::area)->visibleArea;
-    creature = placeCreature(area, EnemyKind::mineral_ice, G::area,
-                             plan.soil(x + (plan.centre() > x ? ahead : -ahead)));
+    creature = placeCreature(area, kind, G::area, plan.soil(x + (plan.centre() > x ? ahead : -ahead)));
   });
+  // Stones, of which he has none, so that he cannot fell it.
+  ItemManager::ThrowBagItemAllCount(ItemList::Stone);
+  G::weaponMode = WeaponList::Stone;
   game.wait(1);
   creature->setEnabled(false);
   creature->warningObj->setActive(true);
@@ -102,7 +107,9 @@ std::vector<Mark> creaturesMarks(const Harness& game) {
   for (const Ref<EnemyController>& creature : Scene::findAll<EnemyController>()) {
     if (creature->object().get<PoisonGasController>()) continue;
     const Object& bar = creature->lifeSlider->object();
-    marks.push_back({"a creature's life bar", onScreen(bar, bar.rect()), bar.getInParents<Canvas>()->depth});
+    if (::Placement::of(bar))
+      marks.push_back(
+          {"a creature's life bar", onScreen(bar, bar.rect()), bar.getInParents<Canvas>()->depth});
     const Ref<Sprite> mark = creature->warningObj->getInChildren<Sprite>();
     if (creature->warningObj->active() && mark)
       marks.push_back({"a creature's warning mark", onScreen(game, mark->bounds()), mark->sortingOrder});
@@ -117,9 +124,16 @@ int drawnAt(const Object& thing) {
   return canvas && canvas->inWorld ? canvas->depth : std::numeric_limits<int>::max();
 }
 
-// A creature may stand beside what is tapped, but its marks are drawn under it.
+// A creature may stand beside what is tapped, but its marks are drawn under it, and Yelena's radar keeps off
+// them.
 void expectMarksUnder(const Harness& game, const std::string& where) {
   const std::vector<Mark> marks = creaturesMarks(game);
+  for (const Overlay& overlay : shownOver()) {
+    for (const Mark& mark : marks) {
+      if (overlay.name == radarName && mark.box.overlaps(overlay.box))
+        ADD_FAILURE() << where << ": the radar lies on " << mark.name;
+    }
+  }
   for (const VisibleControl& thing : game.tappables()) {
     for (const Mark& mark : marks) {
       if (mark.box.overlaps(thing.box) && drawnAt(*thing.object) <= mark.order)
@@ -229,17 +243,20 @@ TEST(Vyr2Arrivals, NothingTappableLiesOnAnother) {
 }
 
 // Where the camera stops at an area's end and he walks on to the screen's edge, Yelena's radar over his head
-// stays whole on the screen. Here the camera is held with him at either edge.
+// stays whole on the screen, and off the marks of the large creature he fights. Here the camera is held with
+// him at either edge.
 TEST(Vyr2Radar, StaysWholeOnTheScreenWithThePlayerAtItsEdge) {
   constexpr float fromTheEdge = 0.5f;
   FieldGame game(NormalArea2);
   for (const float side : {-1.f, 1.f}) {
-    meetACreature(game);
+    meetACreature(game, EnemyKind::isekiWatcher);
     Scene::find<CameraController>()->setEnabled(false);
     Object& camera = Camera::main()->object();
     camera.setX(game.player().object().x() - side * (Camera::main()->view().size().x / 2 - fromTheEdge));
     game.wait(30);
-    expectWhole(game, side < 0 ? "at the left edge" : "at the right edge", shownOver());
+    const std::string where = side < 0 ? "at the left edge" : "at the right edge";
+    expectWhole(game, where, shownOver());
+    expectMarksUnder(game, where);
     Scene::find<CameraController>()->setEnabled(true);
     game.clearCreatures();
     game.player().yelenaController->RadarReset();
