@@ -45,7 +45,7 @@ Ref<PlayerAttackRange> addReach(PlayerController& player, const Weapon& weapon) 
   return reach;
 }
 
-// Over the player's head, kept whole in the view, and lifted over whatever it would lie on there.
+// Over the player's head, lifted over the field's buttons and creatures' marks that it would lie on there.
 class RadarPlace : public Component {
  public:
   explicit RadarPlace(Object& banner) : banner_(banner) {}

@@ -54,7 +54,8 @@ class Trailing : public Component {
   int marksUnder(const std::vector<Rect>& marks, Vec2 middle) const {
     const Rect place = Rect::around(middle, size_);
     const Rect bubble = Camera::main()->toScreen()(place);
-    const bool cut = Camera::main()->view().within(place) != place;
+    const Rect view = Camera::main()->view();
+    const bool cut = !view.contains(place.min()) || !view.contains(place.max());
     return cut + static_cast<int>(
                      std::ranges::count_if(marks, [&](const Rect& mark) { return mark.overlaps(bubble); }));
   }
