@@ -1,18 +1,26 @@
 #include <gmock/gmock.h>
 
+#include "platform/render/sprite.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/slider.h"
+#include "scenes/vyr2/actors/creatures.h"
 #include "support/overlaps.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/species/poison_gas_controller.h"
+#include "vyr2/actors/yelena_controller.h"
+#include "vyr2/core/area_controller.h"
 #include "vyr2/core/camera_controller.h"
 #include "vyr2/field_game.h"
 #include "vyr2/items/item_log.h"
+#include "vyr2/items/item_manager.h"
 #include "vyr2/story/goal_alert.h"
 #include "vyr2/story/goal_data_base.h"
 #include "vyr2/story/tutorial_manager.h"
 
-// Wherever the player comes into an area, on foot or riding, and whatever shows over the screen then, no
-// tappable thing lies on another. VYR_EVERY_ARRIVAL=1 runs it over every arrival, and not a sample.
+// Wherever the player comes into an area, on foot or riding, and whatever shows over the screen then, a
+// creature that has noticed him included, no tappable thing lies on another, and nothing is cut by the
+// screen's edges.
 namespace VYR2 {
 namespace {
 
@@ -28,26 +36,21 @@ struct Arrival {
   }
 };
 
-// A sample of the arrivals: at the ends and by the arrows.
-bool sampled(AreaList from, AreaList to) {
-  static const std::set<std::pair<AreaList, AreaList>> sample{
-      {NormalArea1, BaseCamp}, {NormalArea2, NormalArea1}, {GreenArea1, NormalArea15}};
-  return sample.contains({from, to});
-}
-
 std::vector<Arrival> arrivals() {
   std::vector<Arrival> found;
   for (const AreaPlan& from : areaPlans()) {
     for (const ExitPlan& exit : from.exits) {
       const AreaPlan& to = planOf(exit.to);
       const ExitPlan* door = to.exitTo(from.area);
-      if (!door || (!everyArrival() && !sampled(from.area, exit.to))) continue;
+      if (!door) continue;
       for (const bool riding : {false, true})
         found.push_back({from.area, exit.to, to.arrivalX(*door), riding});
     }
   }
   return found;
 }
+
+constexpr const char* radarName = "Yelena's radar";
 
 std::vector<Overlay> shownOver() {
   std::vector<Overlay> shown;
@@ -59,6 +62,11 @@ std::vector<Overlay> shownOver() {
   }
   const Object& dial = *Scene::find("Temperature")->findChild("Dial");
   shown.push_back({"temperature dial", onScreen(dial, dial.rect())});
+  const Ref<Object> radar = Scene::find("YelenaRadar");
+  if (radar && radar->active()) {
+    const Object& banner = *radar->findChild("Banner");
+    shown.push_back({radarName, onScreen(banner, banner.rect())});
+  }
   for (const ItemLogData& line : Scene::find<ItemLog>()->logDatas) {
     const Object& strip = *line.bar->findChild("strip");
     if (strip.active() && ::Placement::of(strip))
@@ -67,7 +75,89 @@ std::vector<Overlay> shownOver() {
   return shown;
 }
 
-// A goal's banner, a tutorial on offer with its bubble, the autosave notice and three finds in the log.
+// A large creature a few steps ahead of him, which has noticed him and stands still, unharmed, and Yelena's
+// radar reading it.
+void meetACreature(FieldGame& game, EnemyKind kind = EnemyKind::mineral_ice) {
+  constexpr float ahead = 2.5f;
+  const AreaPlan& plan = planOf(G::area);
+  const float x = game.player().object().x();
+  Ref<EnemyController> creature;
+  Scene::build([&] {
+    Object& area = *G::common_areaController->settingOf(G::area)->visibleArea;
+    creature = placeCreature(area, kind, G::area, plan.soil(x + (plan.centre() > x ? ahead : -ahead)));
+  });
+  // Stones, of which he has none, so that he cannot fell it.
+  ItemManager::ThrowBagItemAllCount(ItemList::Stone);
+  G::weaponMode = WeaponList::Stone;
+  game.wait(1);
+  creature->setEnabled(false);
+  creature->warningObj->setActive(true);
+  game.player().yelenaController->SetYelenaRadar(creature->object());
+}
+
+struct Mark {
+  std::string name;
+  Rect box;
+  int order;
+};
+
+// The creatures' life bars and warning marks, with the order they are drawn in.
+std::vector<Mark> creaturesMarks(const Harness& game) {
+  std::vector<Mark> marks;
+  for (const Ref<EnemyController>& creature : Scene::findAll<EnemyController>()) {
+    if (creature->object().get<PoisonGasController>()) continue;
+    const Object& bar = creature->lifeSlider->object();
+    if (::Placement::of(bar))
+      marks.push_back(
+          {"a creature's life bar", onScreen(bar, bar.rect()), bar.getInParents<Canvas>()->depth});
+    const Ref<Sprite> mark = creature->warningObj->getInChildren<Sprite>();
+    if (creature->warningObj->active() && mark)
+      marks.push_back({"a creature's warning mark", onScreen(game, mark->bounds()), mark->sortingOrder});
+  }
+  return marks;
+}
+
+// The order a tappable thing is drawn in among the field's things: its picture's, or its world canvas's.
+int drawnAt(const Object& thing) {
+  if (const Ref<Sprite> picture = thing.getInChildren<Sprite>()) return picture->sortingOrder;
+  const Ref<Canvas> canvas = thing.getInParents<Canvas>();
+  return canvas && canvas->inWorld ? canvas->depth : std::numeric_limits<int>::max();
+}
+
+// A creature may stand beside what is tapped, but its marks are drawn under it, and Yelena's radar keeps off
+// them.
+void expectMarksUnder(const Harness& game, const std::string& where) {
+  const std::vector<Mark> marks = creaturesMarks(game);
+  for (const Overlay& overlay : shownOver()) {
+    for (const Mark& mark : marks) {
+      if (overlay.name == radarName && mark.box.overlaps(overlay.box))
+        ADD_FAILURE() << where << ": the radar lies on " << mark.name;
+    }
+  }
+  for (const VisibleControl& thing : game.tappables()) {
+    for (const Mark& mark : marks) {
+      if (mark.box.overlaps(thing.box) && drawnAt(*thing.object) <= mark.order)
+        ADD_FAILURE() << where << ": " << mark.name << " lies over " << thing.name;
+    }
+  }
+}
+
+// Whatever lies over play, and every control, whole on the screen.
+void expectWhole(const Harness& game, const std::string& where, const std::vector<Overlay>& overlays) {
+  constexpr float rounding = 0.5f;
+  const Rect screen{-rounding, -rounding, Screen::width + 2 * rounding, Screen::height + 2 * rounding};
+  const auto expectInside = [&](const std::string& name, const Rect& box) {
+    EXPECT_TRUE(screen.contains(box.min()) && screen.contains(box.max()))
+        << where << ": " << name << " [" << box.x << "," << box.y << " " << box.w << "x" << box.h
+        << "] is cut by the screen's edge";
+  };
+  for (const Overlay& overlay : overlays) expectInside(overlay.name, overlay.box);
+  for (const VisibleControl& control : game.look().controls)
+    expectInside(control.name, onScreen(*control.object, control.object->rect()));
+}
+
+// A goal's banner, a tutorial on offer with its bubble, the autosave notice, three finds in the log and a
+// creature beside him.
 void raiseEverything(FieldGame& game) {
   GoalAlert::SetAlert(*GoalDataBase::find(ClearConditionList::BatteryLevel2), true);
   SaveData::Remove(enumName(TutorialKind::Tutorial3));
@@ -76,15 +166,21 @@ void raiseEverything(FieldGame& game) {
   game.wait(30);
   SaveDataManager::SaveGame(SaveDataManager::DataKind::Auto);
   for (const ItemList find : {ItemList::Mine, ItemList::Yarn, ItemList::Shell}) ItemLog::SetLogItem(find);
+  meetACreature(game);
   game.wait(30);
 }
 
 void expectApartThroughout(FieldGame& game, const std::string& where) {
   expectApart(game, where, shownOver());
   raiseEverything(game);
-  expectApart(game, where + ", under the goal's banner, the log and the autosave notice", shownOver());
+  const std::string underAll =
+      where + ", under the goal's banner, the log, the autosave notice and a creature";
+  expectApart(game, underAll, shownOver());
+  expectMarksUnder(game, underAll);
+  expectWhole(game, underAll, shownOver());
   SaveData::SetBool(enumName(TutorialKind::Tutorial3), true);
   G::tutorial->CheckTutorial();
+  game.player().yelenaController->RadarReset();
 }
 
 void ride(FieldGame& game) {
@@ -119,7 +215,6 @@ TEST(Vyr2Arrivals, NothingTappableLiesOnAnother) {
   }
   // At each vein, whose Dig shows, on foot and riding.
   for (const AreaPlan& area : areaPlans()) {
-    if (!everyArrival() && area.area != NormalArea1) continue;
     for (const auto& vein : area.veins) {
       for (const bool riding : {false, true}) {
         game.enter(area.area, vein.x);
@@ -133,7 +228,6 @@ TEST(Vyr2Arrivals, NothingTappableLiesOnAnother) {
   }
   // At each gas vent, whose Break shows, on foot and riding.
   for (const AreaPlan& area : areaPlans()) {
-    if (!everyArrival() && area.area != PoisonAArea1) continue;
     for (const auto& creature : area.creatures) {
       if (creature.kind != EnemyKind::poisonGas) continue;
       for (const bool riding : {false, true}) {
@@ -148,11 +242,31 @@ TEST(Vyr2Arrivals, NothingTappableLiesOnAnother) {
   }
 }
 
+// Where the camera stops at an area's end and he walks on to the screen's edge, Yelena's radar over his head
+// stays whole on the screen, and off the marks of the large creature he fights. Here the camera is held with
+// him at either edge.
+TEST(Vyr2Radar, StaysWholeOnTheScreenWithThePlayerAtItsEdge) {
+  constexpr float fromTheEdge = 0.5f;
+  FieldGame game(NormalArea2);
+  for (const float side : {-1.f, 1.f}) {
+    meetACreature(game, EnemyKind::isekiWatcher);
+    Scene::find<CameraController>()->setEnabled(false);
+    Object& camera = Camera::main()->object();
+    camera.setX(game.player().object().x() - side * (Camera::main()->view().size().x / 2 - fromTheEdge));
+    game.wait(30);
+    const std::string where = side < 0 ? "at the left edge" : "at the right edge";
+    expectWhole(game, where, shownOver());
+    expectMarksUnder(game, where);
+    Scene::find<CameraController>()->setEnabled(true);
+    game.clearCreatures();
+    game.player().yelenaController->RadarReset();
+  }
+}
+
 // Standing at a trail, under its arrow, with a tutorial on offer: its bubble keeps off the arrow.
 TEST(Vyr2Trails, TheTutorialBubbleKeepsOffTheArrowOverThePlayer) {
   FieldGame game;
   for (const AreaPlan& area : areaPlans()) {
-    if (!everyArrival() && area.area != RuinArea1) continue;
     for (const ExitPlan& exit : area.exits) {
       if (exit.side != Exit::Back && exit.side != Exit::Front) continue;
       game.enter(area.area, area.xOfCell(exit.cell));

@@ -1,11 +1,15 @@
 #include "scenes/vyr2/actors/player_combat.h"
 
+#include "platform/render/camera.h"
 #include "platform/scene/shape.h"
+#include "platform/ui/placement.h"
 #include "scenes/kit/stagecraft.h"
 #include "scenes/kit/ui.h"
+#include "scenes/vyr2/actors/field_marks.h"
 #include "scenes/vyr2/actors/shots.h"
 #include "scenes/vyr2/core/hud.h"
 #include "scenes/vyr2/core/main_scene.h"
+#include "scenes/vyr2/items/item_look.h"
 #include "vyr2/actors/player_attack_range.h"
 #include "vyr2/actors/player_controller.h"
 #include "vyr2/actors/sorting_order.h"
@@ -41,10 +45,43 @@ Ref<PlayerAttackRange> addReach(PlayerController& player, const Weapon& weapon) 
   return reach;
 }
 
+// Over the player's head, lifted over the field's buttons and creatures' marks that it would lie on there.
+class RadarPlace : public Component {
+ public:
+  explicit RadarPlace(Object& banner) : banner_(banner) {}
+
+  void awake() override { lowest_ = object().localPosition.y; }
+  void update() override {
+    constexpr int lifts = 4;
+    constexpr float gap = 6;  // pixels
+    const float unitsPerPixel = Camera::main()->view().h / Screen::height;
+    object().localPosition.y = lowest_;
+    const std::vector<Rect> others = fieldMarksOnScreen(object());
+    for (int i = 0; i < lifts; ++i) {
+      const auto placement = ::Placement::of(*banner_);
+      if (!placement) return;
+      const Rect box = placement->toScreen(banner_->rect());
+      float top = box.y - gap;
+      for (const Rect& other : others) {
+        if (other.overlaps(Rect{box.x, box.y - gap, box.w, box.h + 2 * gap}))
+          top = std::max(top, other.max().y);
+      }
+      if (top < box.y) return;
+      object().localPosition.y += (top + gap - box.y) * unitsPerPixel;
+    }
+  }
+
+ private:
+  Ref<Object> banner_;
+  float lowest_ = 0;
+};
+
 Ref<YelenaController> addRadar(Object& player) {
   constexpr int slots = 3;
+  constexpr Vec2 size{260, 52};
   Object& canvas = ui::worldCanvas(player, "YelenaRadar", {0, 3}, SortingOrder::overhead);
-  ui::banner(canvas, "Banner", {.size = {260, 52}});
+  keepInView(canvas, size.x / 2 / pixelsPerUnit);
+  canvas.add<RadarPlace>(ui::banner(canvas, "Banner", {.size = size}));
   Object& row = ui::node(canvas, "Drops", {.size = {200, 44}});
   row.add<Layout>(Layout::Kind::Row, 4)->centred = true;
   ui::image(row, "Yelena", "portraits/yelena", {.size = {44, 44}});

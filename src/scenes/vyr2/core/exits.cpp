@@ -52,7 +52,8 @@ void addArrow(Object& trigger, Exit side) {
   touchArea->tappable = true;
   touchArea->takesLatePresses = true;
   touchArea->contacts = false;
-  Object& picture = addSprite(arrow, "Picture", "vyr2/field/exit_arrow", {}, Sorting::signs)->object();
+  // Over the life bar and the warning mark of a creature that stands on the trail.
+  Object& picture = addSprite(arrow, "Picture", "vyr2/field/exit_arrow", {}, Sorting::signs + 1)->object();
   picture.localRotation = look.rotation;
   const Ref<SpriteAnimation> bob = picture.add<SpriteAnimation>();
   bob->animationType = look.bob;

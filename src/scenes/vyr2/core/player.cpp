@@ -5,13 +5,12 @@
 #include "scenes/vyr2/core/world.h"
 #include "vyr2/actors/player_attack_controller.h"
 #include "vyr2/actors/player_controller.h"
+#include "vyr2/actors/sorting_order.h"
 #include "vyr2/core/camera_controller.h"
 
 namespace VYR2 {
 namespace {
 
-// Before creatures and veins.
-constexpr int playerSorting = 10;
 constexpr Vec2 bodySize{0.8f, 1.9f};
 constexpr Vec2 toFeet{0, -AreaPlan::feetDepth};
 
@@ -21,7 +20,7 @@ void addBody(PlayerController& player) {
   player.character = character;
   player.characterShadow =
       addSprite(character, "Shadow", "actors/shadow", toFeet, Sorting::decals + 1)->object();
-  player.animator = addFigure(character, "actors/astronaut", "vyr2/player", playerSorting);
+  player.animator = addFigure(character, "actors/astronaut", "vyr2/player", SortingOrder::player);
   character.findChild("rig")->localPosition += toFeet;
   character.add<PlayerAttackController>()->player = player;
 }

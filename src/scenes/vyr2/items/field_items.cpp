@@ -4,13 +4,14 @@
 #include "platform/scene/shape.h"
 #include "scenes/kit/stagecraft.h"
 #include "scenes/vyr2/items/item_look.h"
+#include "vyr2/actors/sorting_order.h"
 #include "vyr2/items/item.h"
 #include "vyr2/items/vein.h"
 
 namespace VYR2 {
 namespace {
 
-constexpr int itemOrder = -4, roadVeinOrder = -20, sideVeinOrder = -30;
+constexpr int roadVeinOrder = -20, sideVeinOrder = -30;
 // It reaches below the item too, for one that a flying creature has dropped.
 constexpr Vec2 itemReach{1.2f, 5};
 // A finger lands about where the eye saw it, which the following camera has moved since: one that lands
@@ -37,7 +38,7 @@ void addVein(Object& object, Object& picture, const std::string& name, Vein::Kin
 Template itemTemplate(ItemList kind) {
   return {std::string(enumName(kind)), [kind](Object& object) {
             object.tag = "item";
-            object.add<Sprite>(iconOf(kind), itemOrder);
+            object.add<Sprite>(iconOf(kind), SortingOrder::drop);
             object.add<Animator>("vyr2/items/pick_up");
             object.add<Shape>(itemReach);
             object.add<Shape>(itemTouch)->contacts = false;

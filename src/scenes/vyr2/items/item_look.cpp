@@ -48,13 +48,15 @@ class StackOver : public Component {
 
 }  // namespace
 
+void keepInView(Object& canvas, float halfWidth) { canvas.add<KeepInView>(halfWidth); }
+
 Picture iconOf(ItemList kind) { return ItemManager::GetItemDataBase(kind).itemSprite; }
 
 FieldButtons addFieldButtons(Object& owner, std::string name, float height, float width,
                              std::string_view controller) {
   constexpr float margin = 32;
   Object& canvas = ui::worldCanvas(owner, std::move(name), {0, height}, Sorting::signs + 2);
-  canvas.add<KeepInView>((width / 2 + margin) / pixelsPerUnit);
+  keepInView(canvas, (width / 2 + margin) / pixelsPerUnit);
   return {ui::node(canvas, "buttons"), canvas.add<Animator>(controller)};
 }
 

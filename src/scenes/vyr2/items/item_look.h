@@ -19,6 +19,9 @@ struct FieldButtons {
   Object& group;
   Ref<Animator> animator;
 };
+// Keeps a world canvas over its parent, unless that would put it past the edge of the view, `halfWidth`
+// units to each side, or onto the HUD's temperature dial.
+void keepInView(Object& canvas, float halfWidth);
 // A place for buttons that rise over a field object, `height` units above it. They keep inside the view.
 FieldButtons addFieldButtons(Object& owner, std::string name, float height, float width,
                              std::string_view controller = "vyr2/items/field_buttons");

@@ -5,6 +5,7 @@
 #include "scenes/kit/stagecraft.h"
 #include "scenes/vyr2/actors/shots.h"
 #include "vyr2/actors/scripted_shooters.h"
+#include "vyr2/actors/sorting_order.h"
 #include "vyr2/core/area_load.h"
 #include "vyr2/story/event_point.h"
 #include "vyr2/story/script_book.h"
@@ -41,7 +42,7 @@ void addLandscape(Object& set, const Content& name) {
 }
 
 void addLook(Object& object, const Content& prop) {
-  const int order = prop.get("order", 0);
+  const int order = prop.get("order", prop.has("clips") ? SortingOrder::crew : 0);
   if (prop.has("landscape")) addLandscape(object, prop["landscape"]);
   if (prop.has("backdrop"))
     addSprite(object, "Backdrop", prop.get("backdrop", ""), viewMiddle, prop.get("order", Sorting::sky));

@@ -2,9 +2,11 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/motion/animator.h"
+#include "platform/render/camera.h"
 #include "platform/scene/shape.h"
 #include "scenes/kit/scenery.h"
 #include "scenes/kit/tutorial_picture.h"
+#include "scenes/vyr2/actors/field_marks.h"
 #include "scenes/vyr2/core/hud_layout.h"
 #include "vyr2/core/sound_table.h"
 #include "vyr2/story/tutorial_manager.h"
@@ -18,8 +20,8 @@ namespace {
 constexpr int windowDepth = ui::depth::window + 8;
 
 // Keeps its object behind a body's back, clear of the arrows and buttons that hang over it. Where someone to
-// talk to or something to look at stands there, it moves in front, or else over the head: wherever it lies
-// least over them.
+// talk to, something to look at, a field button or a creature's marks lie there, it moves in front, or else
+// over the head: wherever it lies least over them.
 class Trailing : public Component {
  public:
   Trailing(Object& body, float distance, Vec2 size) : body_(body), distance_(distance), size_(size) {}
@@ -34,10 +36,11 @@ class Trailing : public Component {
                            {behind * 1.6f, height_},
                            {-behind * 1.6f, height_}};
     const Vec2 origin = object().parent()->position().xy();
+    const std::vector<Rect> marks = fieldMarksOnScreen(object());
     const Vec2* best = &places[0];
     int leastCovered = std::numeric_limits<int>::max();
     for (const Vec2& place : places) {
-      const int covered = tapTargetsUnder(origin + place);
+      const int covered = marksUnder(marks, origin + place);
       if (covered < leastCovered) std::tie(best, leastCovered) = std::pair(&place, covered);
       if (covered == 0) break;
     }
@@ -46,13 +49,15 @@ class Trailing : public Component {
   }
 
  private:
-  // The tap targets that it would meet there, a person, a thing or an exit's arrow, by their boxes: an
-  // arrow's ring leaves the corners of its box bare, and a test of points slipped the bubble onto them.
-  int tapTargetsUnder(Vec2 middle) const {
-    const Rect bubble = Rect::around(middle, size_);
-    return static_cast<int>(std::ranges::count_if(Scene::findAll<Shape>(), [&](const Ref<Shape>& shape) {
-      return shape->tappable && shape->object().active() && shape->bounds().overlaps(bubble);
-    }));
+  // Those that it would meet there, by their boxes: an arrow's ring leaves the corners of its box bare, and a
+  // test of points slipped the bubble onto them. A place past the view's edge counts as one more.
+  int marksUnder(const std::vector<Rect>& marks, Vec2 middle) const {
+    const Rect place = Rect::around(middle, size_);
+    const Rect bubble = Camera::main()->toScreen()(place);
+    const Rect view = Camera::main()->view();
+    const bool cut = !view.contains(place.min()) || !view.contains(place.max());
+    return cut + static_cast<int>(
+                     std::ranges::count_if(marks, [&](const Rect& mark) { return mark.overlaps(bubble); }));
   }
 
   Ref<Object> body_;

@@ -18,7 +18,9 @@ void ClingingSpecies::step() {
   } else {
     state = State::Set;
   }
-  figure->sortingOrder = adhesionFlag_buggy ? SortingOrder::onBuggy : SortingOrder::creature;
+  figure->sortingOrder = adhesionFlag_buggy ? SortingOrder::onBuggy
+                         : adhesionFlag     ? SortingOrder::clinging
+                                            : SortingOrder::creature;
 }
 
 void ClingingSpecies::attach() {
