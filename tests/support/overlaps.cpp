@@ -106,7 +106,3 @@ std::vector<std::string> reachedUnder(const Harness& game, const std::vector<Vis
   return found;
 }
 
-bool everyArrival() {
-  const char* setting = std::getenv("VYR_EVERY_ARRIVAL");
-  return setting && std::string_view(setting) == "1";
-}

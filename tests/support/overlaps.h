@@ -38,5 +38,3 @@ void expectOnScreen(Harness& game, const std::string& when, const std::vector<Ov
 // that something lies over them, such as an opened window.
 std::vector<std::string> reachedUnder(const Harness& game, const std::vector<VisibleControl>& before);
 
-// Whether the whole run over every arrival is asked for, rather than a sample.
-bool everyArrival();

@@ -17,7 +17,7 @@
 #include "vyr1/world/enemy_point.h"
 
 // Wherever the player comes into an area, on foot or riding, and whatever passes over the screen then, no
-// tappable thing lies on another. VYR_EVERY_ARRIVAL=1 runs it over every arrival, and not a sample.
+// tappable thing lies on another.
 namespace VYR1 {
 namespace {
 
@@ -31,19 +31,10 @@ struct Arrival {
   }
 };
 
-// The side roads near the screen's edges, the ship, the base's pad and a cave.
-bool sampled(const Area& from, const Area::Exit& exit) {
-  static const std::set<std::pair<std::string, std::string>> sample{
-      {"main_a1", "main2"}, {"main2", "main_a1"}, {"main2", "main_b1"},
-      {"main_b1", "main2"}, {"main_d1", "main2"}, {"main_a4", "main_a3"}};
-  return sample.contains({exit.to, from.name});
-}
-
 std::vector<Arrival> arrivals() {
   std::vector<Arrival> found;
   for (const Area& from : allAreas()) {
     for (const Area::Exit& exit : from.exits) {
-      if (!everyArrival() && !sampled(from, exit)) continue;
       for (const bool riding : {false, true}) found.push_back({&from, &exit, riding});
     }
   }
@@ -191,7 +182,6 @@ TEST(Vyr1Arrivals, NothingTappableLiesOnAnother) {
     game.standIn(scene, x);
     expectApartThroughout(game, fmt::format("{} at {}", scene, x));
   }
-  if (!everyArrival()) return besideVeins(game, "main_a1");
   for (const Area& area : allAreas()) besideVeins(game, area.name);
 }
 
