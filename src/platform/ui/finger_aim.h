@@ -9,32 +9,51 @@
 
 // Where a held finger sends a walker. A press that began on a tap point heads for the field's point it
 // touched, and one that began on something it goes to (a shape whose object has a `Goal`) for that thing,
-// though the camera, following the walker, moves them from under the finger. Any other press follows the
-// finger.
+// though the camera, following the walker, moves them from under the finger. Such a thing keeps the press
+// only while it is there to go to and the finger stays on it: once it is taken, or its field left, or the
+// finger slides off it, the press follows the finger, as any other press does.
 template <class Goal>
 class FingerAim {
  public:
   Vec2 target() {
     const Press& press = PointTest::pressStart();
     if (std::exchange(press_, press.serial) != press.serial) aim_ = aimOf(press);
-    return aim_.value_or(Camera::main()->screenToWorld(Input::position()));
+    if (aim_ && !aim_->holds(press)) aim_.reset();
+    return aim_ ? aim_->point : Camera::main()->screenToWorld(Input::position());
   }
   // The last `target` followed the finger.
   bool followsFinger() const { return !aim_; }
 
  private:
+  struct Aim {
+    Vec2 point;
+    bool onTapPoint = false;
+    Ref<Shape> goal;
+    Vec2 pressedAt;  // on the screen
+
+    bool holds(const Press& press) const {
+      if (onTapPoint) return true;
+      if (!goal || !goal->running()) return false;
+      // Where the finger would touch the field now, had the camera stood still since the press.
+      const Camera& camera = *Camera::main();
+      const Vec2 slid = camera.screenToWorld(Input::position()) - camera.screenToWorld(pressedAt);
+      return goal->bounds().contains(press.world + slid);
+    }
+  };
+
   // Onto the goal, which he takes by standing on it: a finger that lands beside it would stop him short.
-  static std::optional<Vec2> aimOf(const Press& press) {
-    if (press.onTapPoint) return press.world;
-    std::optional<Vec2> nearest;
+  static std::optional<Aim> aimOf(const Press& press) {
+    if (press.onTapPoint) return Aim{.point = press.world, .onTapPoint = true};
+    std::optional<Aim> nearest;
     for (const Ref<Shape>& shape : Contacts::shapesAt(press.world)) {
       if (!shape->object().get<Goal>()) continue;
       const Vec2 goal{shape->object().x(), press.world.y};
-      if (!nearest || std::abs(goal.x - press.world.x) < std::abs(nearest->x - press.world.x)) nearest = goal;
+      if (nearest && std::abs(goal.x - press.world.x) >= std::abs(nearest->point.x - press.world.x)) continue;
+      nearest = Aim{.point = goal, .goal = shape, .pressedAt = Input::position()};
     }
     return nearest;
   }
 
   uint64_t press_ = 0;
-  std::optional<Vec2> aim_;
+  std::optional<Aim> aim_;
 };

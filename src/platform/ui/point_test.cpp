@@ -121,6 +121,12 @@ void PointTest::fieldReplaced() {
   sight.positions.clear();
 }
 
+void PointTest::walkOn() {
+  const Camera* camera = Camera::main().get();
+  lastPress = {.world = camera ? camera->screenToWorld(Input::position()) : Vec2{},
+               .serial = lastPress.serial + 1};
+}
+
 void PointTest::windowClosed() {
   lateUntil = Time::step() + Time::stepsFor(lateSeconds);
   if (Input::held()) spend(lastPress);

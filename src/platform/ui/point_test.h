@@ -45,6 +45,9 @@ Hit meant();
 // control or a tap point walks and taps nothing more until it is lifted, while one that walked walks on; and
 // what the camera showed before is forgotten.
 void fieldReplaced();
+// Then, for a press that began on the way off the field's end, which is the way on through the new one: it
+// walks on from here as though begun on the new field, on nothing.
+void walkOn();
 // A window that took taps anywhere has closed. The press held now, and any that begins in the next
 // fraction of a second, was meant for it by a finger that kept tapping a moment longer: it is spent.
 void windowClosed();

@@ -132,10 +132,13 @@ void NextArea::resetLayersIfEnteredElsewhere() {
   }
 }
 
-// A finger that took him here by an arrow lies on the arrival's arrow back, which it must not take in turn.
+// A finger that took him here by a trail's arrow lies on the arrival's arrow back, which it must not take in
+// turn. One held on an end's arrow lies ahead of him, and holds on the way he went.
 void NextArea::switchArea(Exit exit) {
+  const bool walksOn = isSide(exit) && Input::held() && PointTest::pressStart().hit.tag == arrowTag(exit);
   PointTest::fieldReplaced();
   placeView();
+  if (walksOn) PointTest::walkOn();
   placePlayer();
   areaController->SetAreaData(GameManager::area, exit);
   GameManager::area = nextArea;

@@ -61,8 +61,10 @@ void TutorialManager::start() {
   after(firstCheckDelay, [this] { CheckTutorialStart(); });
 }
 
+// Only a press that began on the bubble: it trails his head, and a finger that walks him passes over it.
 void TutorialManager::update() {
-  if (isViewing && Input::held() && PointTest::underPointer().name == "tutorialButton") OpenButton();
+  const Press& press = PointTest::pressStart();
+  if (isViewing && Input::held() && !press.spent && press.hit.name == "tutorialButton") OpenButton();
 }
 
 void TutorialManager::CheckTutorialStart() {

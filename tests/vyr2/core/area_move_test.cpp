@@ -128,6 +128,20 @@ TEST_F(AreaMove, AnArrowHeldOnTakesHimOnceAndLeavesHimWhereHeComesOut) {
   game.release();
 }
 
+// A finger held on an end's arrow holds the way off that end, and so the way on through the next area.
+TEST_F(AreaMove, AFingerHeldOnASideArrowWalksHimOnThroughTheNextArea) {
+  game.enter(NormalArea1, planOf(NormalArea1).right() - 6);
+  game.clearCreatures();
+  const Vec2 finger = arrowOnScreen(game, Exit::Right);
+  game.press(finger);
+  ASSERT_TRUE(game.waitFor(
+      [] { return GameManager::area == NormalArea2 && GameManager::gameState == GameState::Main; }, 400));
+  const float cameIn = game.player().object().x();
+  for (int step = 0; step < 60; ++step) game.move(finger);
+  EXPECT_GT(game.player().object().x(), cameIn + 3);
+  game.release();
+}
+
 // Pressed where he saw it a moment ago, while he walked on and the camera carried it away.
 TEST_F(AreaMove, AnArrowPressedWhereItWasJustSeenIsTakenOnArrival) {
   pressWhereTheArrowStood(2, 8, 45, 15);

@@ -1,4 +1,5 @@
 #include "item_game.h"
+#include "platform/render/picture.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/label.h"
 #include "vyr2/actors/buggy_controller.h"
@@ -130,6 +131,40 @@ TEST_P(Vyr2TapOnAPlant, BringsHimOntoItAndItIsTaken) {
   game.tap(game.onScreen(plant->object().position().xy() + Vec2{GetParam(), 0}));
   EXPECT_TRUE(game.waitFor([&] { return !plant; }, 300));
   EXPECT_EQ(inBag(Hoshikusa), 1);
+}
+
+// A press in a plant's box heads for the plant, but only while it lies there and the finger stays on it.
+enum class LetGo { taken, areaLeft, fingerSlidOff };
+class Vyr2PressOnAPlant : public testing::TestWithParam<LetGo> {};
+INSTANTIATE_TEST_SUITE_P(TakenLeftOrSlidOff, Vyr2PressOnAPlant,
+                         testing::Values(LetGo::taken, LetGo::areaLeft, LetGo::fingerSlidOff));
+
+TEST_P(Vyr2PressOnAPlant, LetsTheFingerWalkHimOnOnceItIsNoLongerThere) {
+  ItemGame game;
+  const float plantX = xOf(Hoshikusa);
+  game.standAt(plantX - 4);
+  game.waitSeconds(1);
+  const auto lying = Scene::findAll<Item>();
+  const Ref<Item> plant =
+      *std::ranges::find_if(lying, [](const Ref<Item>& item) { return item->itemList == Hoshikusa; });
+  Vec2 finger = game.onScreen(plant->object().position().xy() + Vec2{1.3f, 0});
+  game.press(finger);
+  switch (GetParam()) {
+    case LetGo::taken:
+      ASSERT_TRUE(game.waitFor([&] { return !plant; }, 300));
+      break;
+    case LetGo::areaLeft:
+      game.wait(10);
+      plant->object().setActive(false);
+      break;
+    case LetGo::fingerSlidOff:
+      game.wait(10);
+      finger.x += 3 * pixelsPerUnit;
+      break;
+  }
+  for (int step = 0; step < 120; ++step) game.move(finger);
+  EXPECT_GT(game.player().object().x(), plantX + 2) << "the finger held beyond the plant walks him on";
+  game.release();
 }
 
 TEST(Vyr2Vein, ScattersWhatTheBagRefusesWhereItCanBePickedUp) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "common/system_script.h"
+#include "platform/render/picture.h"
 #include "platform/render/text_layout.h"
 #include "platform/ui/label.h"
 #include "vyr2/field_game.h"
@@ -78,6 +79,24 @@ TEST(Tutorials, TheirBannerGoesWithItsTutorialAndCallsTheOneAfterItTheNext) {
   game.tap("CloseTutorial");
   game.wait(2);
   EXPECT_EQ(banner(), 0) << "none is due, and the one read is not announced any longer";
+}
+
+// The bubble trails his head, so a finger that walks him may pass over it.
+TEST(Tutorials, TheBubbleOpensForAPressBegunOnItAndNotForAFingerThatWalksOverIt) {
+  FieldGame game(AreaList::NormalArea1);
+  SaveData::Remove("Tutorial6");
+  game.waitSeconds(2);
+  const auto bubble = [&] { return game.control("tutorialButton")->box.centre(); };
+  game.press(bubble() + Vec2{4 * pixelsPerUnit, 0});
+  game.wait(5);
+  game.move(bubble());
+  game.wait(30);
+  EXPECT_EQ(G::gameState, GameState::Main);
+  game.release();
+
+  game.press(bubble());
+  game.wait(2);
+  EXPECT_EQ(G::gameState, GameState::TutorialOpen);
 }
 
 TEST(Tutorials, EveryPageHasItsPictureAndFitsInBothLanguages) {
