@@ -105,4 +105,3 @@ std::vector<std::string> reachedUnder(const Harness& game, const std::vector<Vis
   }
   return found;
 }
-

@@ -37,4 +37,3 @@ void expectOnScreen(Harness& game, const std::string& when, const std::vector<Ov
 // Those of the field's tap points in `before` that a tap still reaches, or that `look` still lists, now
 // that something lies over them, such as an opened window.
 std::vector<std::string> reachedUnder(const Harness& game, const std::vector<VisibleControl>& before);
-
