@@ -72,6 +72,24 @@ TEST_F(Widgets, TheTopmostControlTakesTheTapAndAnswersThePointTest) {
   EXPECT_EQ(PointTest::at({5, 5}).name, "near");
 }
 
+// A scene is loaded in one step, and its camera may well be built where the old scene's camera stood.
+TEST_F(Widgets, APressHeldIntoAFreshSceneIsSpentThoughItsCameraStandsWhereTheOldOneStood) {
+  const Camera* shown = nullptr;
+  const auto field = [&] {
+    shown = buildMainCamera().get();
+    ui::button(ui::canvas("Canvas", 0), "B", {}, note("click"));
+  };
+  load("first", field);
+  const Camera* old = shown;
+  InputFeed::mouseButton(0, true, middle);
+  step();
+  ASSERT_TRUE(PointTest::pressStart().onControl);
+  load("second", field);
+  step();
+  if (shown != old) GTEST_SKIP() << "the second scene's camera stands elsewhere";
+  EXPECT_TRUE(PointTest::pressStart().spent);
+}
+
 TEST_F(Widgets, ADragOnARowScrollsItsListAndHiddenRowsTakeNoTap) {
   const auto list = ui::scrollView(canvas, "List", {{}, {200, 100}}, 0);
   for (const char* name : {"0", "1", "2"}) ui::button(*list->content, name, {.size = {200, 100}}, note(name));
