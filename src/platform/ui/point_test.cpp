@@ -112,8 +112,8 @@ const Press& PointTest::pressStart() { return lastPress; }
 bool PointTest::heldByControl() { return lastPress.onControl || lastPress.spent; }
 
 Hit PointTest::meant() {
-  if (lastPress.onControl || lastPress.spent) return {};
-  return lastPress.onTapPoint && lastPress.hit ? lastPress.hit : underPointer();
+  if (lastPress.onControl || lastPress.spent || !lastPress.onTapPoint) return {};
+  return lastPress.hit;
 }
 
 void PointTest::fieldReplaced() {
