@@ -62,7 +62,7 @@ void TutorialManager::start() {
 }
 
 void TutorialManager::update() {
-  if (isViewing && Input::held() && PointTest::underPointer().name == "tutorialButton") OpenButton();
+  if (isViewing && Input::held() && PointTest::pressStart().hit.name == "tutorialButton") OpenButton();
 }
 
 void TutorialManager::CheckTutorialStart() {
