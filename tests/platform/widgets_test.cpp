@@ -1,3 +1,4 @@
+#include "platform/core/clock.h"
 #include "platform/core/utf8.h"
 #include "platform/input/input.h"
 #include "platform/scene/shape.h"
@@ -88,6 +89,21 @@ TEST_F(Widgets, APressHeldIntoAFreshSceneIsSpentThoughItsCameraStandsWhereTheOld
   step();
   if (shown != old) GTEST_SKIP() << "the second scene's camera stands elsewhere";
   EXPECT_TRUE(PointTest::pressStart().spent);
+}
+
+// A finger that taps through a conversation taps once more after its last line.
+TEST_F(Widgets, ATapLateForAClosedWindowTakesNoControlOfTheFieldButOneOfAWindowJustOpened) {
+  ui::button(canvas, "Charge", {}, note("charge"));
+  PointTest::windowClosed();
+  tap(middle);
+  EXPECT_EQ(heard(), Log{});
+  const auto answer = ui::button(ui::canvas("Dialog", Canvas::windowDepth), "Yes", {}, note("yes"));
+  tap(middle);
+  EXPECT_EQ(heard(), Log{"yes"});
+  answer->object().setActive(false);
+  step(Time::stepsFor(0.4f));
+  tap(middle);
+  EXPECT_EQ(heard(), Log{"charge"});
 }
 
 TEST_F(Widgets, ADragOnARowScrollsItsListAndHiddenRowsTakeNoTap) {

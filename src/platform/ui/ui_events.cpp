@@ -1,4 +1,5 @@
 #include "platform/input/input.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/point_test.h"
 #include "platform/ui/scroll_view.h"
@@ -40,6 +41,15 @@ void release() {
   if (inside && usable(control)) control->click();
 }
 
+// A press that a window which has just closed was meant to take takes none of the field's controls; one
+// that has just opened over the field answers it.
+Control* controlPressed() {
+  Control* control = controlAt(Input::position());
+  if (!control || !PointTest::pressStart().spent) return control;
+  const auto placement = Placement::of(control->object());
+  return placement && placement->layer.first >= Canvas::windowDepth ? control : nullptr;
+}
+
 void turnWheel() {
   const Control* control = controlAt(Input::position());
   const auto list = control ? control->object().getInParents<ScrollView>() : nullptr;
@@ -51,7 +61,7 @@ void turnWheel() {
 void UiEvents::step() {
   if (Input::wheel() != 0) turnWheel();
   PointTest::step();
-  if (Input::pressed()) press(controlAt(Input::position()));
+  if (Input::pressed()) press(controlPressed());
   if (pressed && !pressed->running()) pressed = nullptr;
   if (!pressed) return;
   if (!Input::held()) return release();
