@@ -106,6 +106,38 @@ TEST_F(Widgets, ATapLateForAClosedWindowTakesNoControlOfTheFieldButOneOfAWindowJ
   EXPECT_EQ(heard(), Log{"charge"});
 }
 
+// Such as the ship's buttons as the player passes: a finger lifted where it pressed pressed them.
+TEST_F(Widgets, AButtonThatFadesOrSlidesFromUnderTheFingerIsClickedStillUnlessItGoesOrTheFingerDoes) {
+  const auto button = ui::button(canvas, "Chest", {{}, {100, 60}}, note("click"));
+  Object& face = button->object();
+  const struct {
+    const char* meanwhile;
+    std::function<void()> happen, undo;
+    Log heard;
+  } cases[] = {
+      {"it fades out", [&] { face.tint.a = 0; }, [&] { face.tint.a = 1; }, {"click"}},
+      {"it slides away", [&] { face.localPosition.y = 80; }, [&] { face.localPosition.y = 0; }, {"click"}},
+      {"it is switched off", [&] { face.setActive(false); }, [&] { face.setActive(true); }, {}},
+      {"the finger moves off",
+       [&] {
+         InputFeed::mouseMove(middle + Vec2{0, 80});
+       },
+       [] {},
+       {}},
+  };
+  for (const auto& [meanwhile, happen, undo, expected] : cases) {
+    InputFeed::mouseButton(0, true, middle);
+    step();
+    happen();
+    step();
+    InputFeed::mouseButton(0, false, Input::position());
+    step();
+    EXPECT_EQ(heard(), expected) << meanwhile;
+    undo();
+    step();
+  }
+}
+
 TEST_F(Widgets, ADragOnARowScrollsItsListAndHiddenRowsTakeNoTap) {
   const auto list = ui::scrollView(canvas, "List", {{}, {200, 100}}, 0);
   for (const char* name : {"0", "1", "2"}) ui::button(*list->content, name, {.size = {200, 100}}, note(name));

@@ -11,6 +11,7 @@ constexpr float wheelPixels = 60;
 
 Ref<Control> pressed;
 Vec2 pressedAt;
+std::optional<Placement> pressedPlace;  // where it showed as the press began
 
 bool usable(const Ref<Control>& control) { return control && control->running() && control->interactable; }
 
@@ -22,6 +23,7 @@ std::optional<Vec2> pointerWithin(const Control& control) {
 void press(Ref<Control> control) {
   pressed = control;
   pressedAt = Input::position();
+  pressedPlace = control ? Placement::of(control->object()) : std::nullopt;
   if (usable(control)) control->pointerDown(pointerWithin(*control).value_or(Vec2{}));
 }
 
@@ -34,9 +36,16 @@ void handOverDrag() {
   press(list);
 }
 
+// A button that fades out or slides away under a finger lifted where it pressed was pressed all the same.
+bool releasedOn(const Control& control) {
+  const Control* now = controlAt(Input::position());
+  if (now) return now == &control;
+  return pressedPlace && covers(control, *pressedPlace, Input::position());
+}
+
 void release() {
   const Ref<Control> control = std::exchange(pressed, nullptr);
-  const bool inside = controlAt(Input::position()) == control.get();
+  const bool inside = releasedOn(*control);
   control->pointerUp();
   if (inside && usable(control)) control->click();
 }
