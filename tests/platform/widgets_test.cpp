@@ -1,3 +1,4 @@
+#include "platform/core/clock.h"
 #include "platform/core/utf8.h"
 #include "platform/input/input.h"
 #include "platform/scene/shape.h"
@@ -70,6 +71,71 @@ TEST_F(Widgets, TheTopmostControlTakesTheTapAndAnswersThePointTest) {
   EXPECT_FALSE(PointTest::popupAt(middle + Vec2{120, 0}));
   EXPECT_EQ(PointTest::at(middle - Vec2{6 * 64, 0}).name, "sign");
   EXPECT_EQ(PointTest::at({5, 5}).name, "near");
+}
+
+// A scene is loaded in one step, and its camera may well be built where the old scene's camera stood.
+TEST_F(Widgets, APressHeldIntoAFreshSceneIsSpentThoughItsCameraStandsWhereTheOldOneStood) {
+  const Camera* shown = nullptr;
+  const auto field = [&] {
+    shown = buildMainCamera().get();
+    ui::button(ui::canvas("Canvas", 0), "B", {}, note("click"));
+  };
+  load("first", field);
+  const Camera* old = shown;
+  InputFeed::mouseButton(0, true, middle);
+  step();
+  ASSERT_TRUE(PointTest::pressStart().onControl);
+  load("second", field);
+  step();
+  if (shown != old) GTEST_SKIP() << "the second scene's camera stands elsewhere";
+  EXPECT_TRUE(PointTest::pressStart().spent);
+}
+
+// A finger that taps through a conversation taps once more after its last line.
+TEST_F(Widgets, ATapLateForAClosedWindowTakesNoControlOfTheFieldButOneOfAWindowJustOpened) {
+  ui::button(canvas, "Charge", {}, note("charge"));
+  PointTest::windowClosed();
+  tap(middle);
+  EXPECT_EQ(heard(), Log{});
+  const auto answer = ui::button(ui::canvas("Dialog", Canvas::windowDepth), "Yes", {}, note("yes"));
+  tap(middle);
+  EXPECT_EQ(heard(), Log{"yes"});
+  answer->object().setActive(false);
+  step(Time::stepsFor(0.4f));
+  tap(middle);
+  EXPECT_EQ(heard(), Log{"charge"});
+}
+
+// Such as the ship's buttons as the player passes: a finger lifted where it pressed pressed them.
+TEST_F(Widgets, AButtonThatFadesOrSlidesFromUnderTheFingerIsClickedStillUnlessItGoesOrTheFingerDoes) {
+  const auto button = ui::button(canvas, "Chest", {{}, {100, 60}}, note("click"));
+  Object& face = button->object();
+  const struct {
+    const char* meanwhile;
+    std::function<void()> happen, undo;
+    Log heard;
+  } cases[] = {
+      {"it fades out", [&] { face.tint.a = 0; }, [&] { face.tint.a = 1; }, {"click"}},
+      {"it slides away", [&] { face.localPosition.y = 80; }, [&] { face.localPosition.y = 0; }, {"click"}},
+      {"it is switched off", [&] { face.setActive(false); }, [&] { face.setActive(true); }, {}},
+      {"the finger moves off",
+       [&] {
+         InputFeed::mouseMove(middle + Vec2{0, 80});
+       },
+       [] {},
+       {}},
+  };
+  for (const auto& [meanwhile, happen, undo, expected] : cases) {
+    InputFeed::mouseButton(0, true, middle);
+    step();
+    happen();
+    step();
+    InputFeed::mouseButton(0, false, Input::position());
+    step();
+    EXPECT_EQ(heard(), expected) << meanwhile;
+    undo();
+    step();
+  }
 }
 
 TEST_F(Widgets, ADragOnARowScrollsItsListAndHiddenRowsTakeNoTap) {

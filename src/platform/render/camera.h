@@ -20,6 +20,8 @@ class Camera : public Component {
   int depth = -1;
   // While true it is not drawn on the screen, only by a `CameraView`.
   bool toTexture = false;
+  // Tells it from every camera made before it, though it be built where one of them stood.
+  const uint64_t serial = ++made_;
 
   // The part of the world that it sees.
   Rect view() const;
@@ -30,6 +32,9 @@ class Camera : public Component {
   Vec2 worldToScreen(Vec2 world) const { return toScreen()(world); }
 
   void awake() override;
+
+ private:
+  static inline uint64_t made_ = 0;
 };
 
 // A widget that shows what a camera sees, as long as the camera's `toTexture` is set.

@@ -7,6 +7,10 @@
 // A world canvas stands in the field and is sorted among the sprites, as one, with `depth` as its order.
 class Canvas : public Component {
  public:
+  // Screen canvases from this depth up hold windows, which open over the field. Below it, and in the
+  // world, lie the field's own controls: its HUD, its map and the buttons that stand among its actors.
+  static constexpr int windowDepth = 40;
+
   explicit Canvas(int depth = 0, bool inWorld = false) : depth(depth), inWorld(inWorld) {}
 
   int depth;

@@ -38,14 +38,6 @@ std::vector<int> pathOf(const Object& object) {
   return path;
 }
 
-bool covers(const Control& control, const Placement& placement, Vec2 screen) {
-  const Rect box = control.object().rect();
-  if (box.w <= 0 || box.h <= 0 || !placement.clip.contains(screen)) return false;
-  const Vec2 size = box.size() + Vec2{2, 2} * control.margin;
-  if (size.x <= 0 || size.y <= 0) return false;
-  return placement.toScreen(Rect::around(box.centre(), size)).contains(screen);
-}
-
 int depthOfCameraAt(Vec2 screen) {
   const Camera* camera = Camera::topmostAt(screen);
   return camera ? camera->depth : std::numeric_limits<int>::min();
@@ -54,6 +46,14 @@ int depthOfCameraAt(Vec2 screen) {
 }  // namespace
 
 void Control::awake() { controls.emplace_back(this); }
+
+bool covers(const Control& control, const Placement& placement, Vec2 screen) {
+  const Rect box = control.object().rect();
+  if (box.w <= 0 || box.h <= 0 || !placement.clip.contains(screen)) return false;
+  const Vec2 size = box.size() + Vec2{2, 2} * control.margin;
+  if (size.x <= 0 || size.y <= 0) return false;
+  return placement.toScreen(Rect::around(box.centre(), size)).contains(screen);
+}
 
 std::optional<Placement> Placement::of(const Object& object) {
   const auto [state, clip, canvas] = descendTo(object, true);

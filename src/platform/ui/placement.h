@@ -16,6 +16,9 @@ struct Placement {
   static std::optional<Placement> of(const Object& object);
 };
 
+// Whether a control placed so takes a screen point.
+bool covers(const Control& control, const Placement& placement, Vec2 screen);
+
 // The controls that are switched on.
 std::vector<Control*> runningControls();
 

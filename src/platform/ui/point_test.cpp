@@ -26,7 +26,7 @@ void spend(Press& press) { press = {.world = press.world, .spent = true, .serial
 
 // Where the main camera stood over the last moments, the latest last.
 struct Sight {
-  const Camera* camera = nullptr;
+  uint64_t camera = 0;  // its serial; none is 0
   std::deque<Vec2> positions;
 } sight;
 
@@ -49,9 +49,9 @@ Ref<Shape> shapeAt(Vec2 screen, const Camera* camera) {
 // Another scene's camera shows another field.
 void watchCamera() {
   const Camera* camera = Camera::main().get();
-  if (camera != sight.camera) {
+  if (const uint64_t serial = camera ? camera->serial : 0; serial != sight.camera) {
     PointTest::fieldReplaced();
-    sight.camera = camera;
+    sight.camera = serial;
   }
   if (!camera) return;
   sight.positions.push_back(camera->object().position().xy());
@@ -112,8 +112,8 @@ const Press& PointTest::pressStart() { return lastPress; }
 bool PointTest::heldByControl() { return lastPress.onControl || lastPress.spent; }
 
 Hit PointTest::meant() {
-  if (lastPress.onControl || lastPress.spent) return {};
-  return lastPress.onTapPoint && lastPress.hit ? lastPress.hit : underPointer();
+  if (lastPress.onControl || lastPress.spent || !lastPress.onTapPoint) return {};
+  return lastPress.hit;
 }
 
 void PointTest::fieldReplaced() {

@@ -38,8 +38,8 @@ const Press& pressStart();
 // Whether the finger walks nobody: the press began on a control or is spent. A control that comes under a
 // finger that walks, such as the ship's buttons as the player passes, leaves it walking.
 bool heldByControl();
-// What the held finger means: what the press began on if that was a tap point, nothing if it began on a
-// control or is spent, else what lies under the finger now.
+// What the held finger means: what the press began on if that was a tap point, else nothing. A finger
+// that walks takes nothing that the camera, following the walker, carries under it.
 Hit meant();
 // Once the field under the screen is replaced (the player has left the area), a press that began on a
 // control or a tap point walks and taps nothing more until it is lifted, while one that walked walks on; and

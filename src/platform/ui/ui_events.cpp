@@ -1,4 +1,5 @@
 #include "platform/input/input.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/point_test.h"
 #include "platform/ui/scroll_view.h"
@@ -10,6 +11,7 @@ constexpr float wheelPixels = 60;
 
 Ref<Control> pressed;
 Vec2 pressedAt;
+std::optional<Placement> pressedPlace;  // where it showed as the press began
 
 bool usable(const Ref<Control>& control) { return control && control->running() && control->interactable; }
 
@@ -21,6 +23,7 @@ std::optional<Vec2> pointerWithin(const Control& control) {
 void press(Ref<Control> control) {
   pressed = control;
   pressedAt = Input::position();
+  pressedPlace = control ? Placement::of(control->object()) : std::nullopt;
   if (usable(control)) control->pointerDown(pointerWithin(*control).value_or(Vec2{}));
 }
 
@@ -33,11 +36,27 @@ void handOverDrag() {
   press(list);
 }
 
+// A button that fades out or slides away under a finger lifted where it pressed was pressed all the same.
+bool releasedOn(const Control& control) {
+  const Control* now = controlAt(Input::position());
+  if (now) return now == &control;
+  return pressedPlace && covers(control, *pressedPlace, Input::position());
+}
+
 void release() {
   const Ref<Control> control = std::exchange(pressed, nullptr);
-  const bool inside = controlAt(Input::position()) == control.get();
+  const bool inside = releasedOn(*control);
   control->pointerUp();
   if (inside && usable(control)) control->click();
+}
+
+// A press that a window which has just closed was meant to take takes none of the field's controls; one
+// that has just opened over the field answers it.
+Control* controlPressed() {
+  Control* control = controlAt(Input::position());
+  if (!control || !PointTest::pressStart().spent) return control;
+  const auto placement = Placement::of(control->object());
+  return placement && placement->layer.first >= Canvas::windowDepth ? control : nullptr;
 }
 
 void turnWheel() {
@@ -51,7 +70,7 @@ void turnWheel() {
 void UiEvents::step() {
   if (Input::wheel() != 0) turnWheel();
   PointTest::step();
-  if (Input::pressed()) press(controlAt(Input::position()));
+  if (Input::pressed()) press(controlPressed());
   if (pressed && !pressed->running()) pressed = nullptr;
   if (!pressed) return;
   if (!Input::held()) return release();

@@ -24,8 +24,8 @@ constexpr Color night = Color::hex("#0a1a21");
 
 // Depths of screen canvases and cameras; the main camera is at -1.
 namespace depth {
-constexpr int hud = 10, map = 20, mapCamera = 25, mapControls = 30, window = 40, speech = 50, banner = 60,
-              gameOver = 70, dialog = 80, debug = 90, touch = 95, fade = 100, overFade = 110;
+constexpr int hud = 10, map = 20, mapCamera = 25, mapControls = 30, window = Canvas::windowDepth, speech = 50,
+              banner = 60, gameOver = 70, dialog = 80, debug = 90, touch = 95, fade = 100, overFade = 110;
 }
 
 struct Box {

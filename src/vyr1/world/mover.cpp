@@ -44,11 +44,12 @@ void Mover::face(Facing facing) {
 
 // A press belongs to what it began on: one that began on a control never walks, though the control vanish
 // under the finger, and one that began on an arrow or a pick-up heads for it, though the camera moves it from
-// under the finger.
+// under the finger. The tutorial's offer opens only for a press that began on it, not for a finger that walks
+// him until the offer over his head comes under it.
 bool Mover::followTouch(bool mayOpenTutorial) {
   if (!Input::held()) return true;
   if (btnScript::isPressing) return false;
-  if (PointTest::underPointer().name == "btn_tutorial" && mayOpenTutorial) {
+  if (PointTest::pressStart().hit.name == "btn_tutorial" && mayOpenTutorial) {
     openOfferedTutorial();
     return false;
   }

@@ -63,8 +63,7 @@ void TutorialManager::start() {
 
 // Only a press that began on the bubble: it trails his head, and a finger that walks him passes over it.
 void TutorialManager::update() {
-  const Press& press = PointTest::pressStart();
-  if (isViewing && Input::held() && !press.spent && press.hit.name == "tutorialButton") OpenButton();
+  if (isViewing && Input::held() && PointTest::pressStart().hit.name == "tutorialButton") OpenButton();
 }
 
 void TutorialManager::CheckTutorialStart() {

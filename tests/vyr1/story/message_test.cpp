@@ -41,6 +41,7 @@ TEST(StoryMessages, TappingThroughPressesNeitherAFieldButtonNorAnAnswer) {
   tellStory(firstKillEnemy, 10);
   ASSERT_TRUE(game.awaitMessage());
   while (game.speaking()) game.tap(chest);
+  game.tap(chest);  // one more, a moment after the last line
   game.waitSeconds(1);
   ASSERT_EQ(Scene::name(), baseScene);
 

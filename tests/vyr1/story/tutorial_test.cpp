@@ -4,6 +4,7 @@
 
 #include "common/system_script.h"
 #include "platform/ui/label.h"
+#include "platform/ui/point_test.h"
 #include "story_game.h"
 #include "vyr1/items/facility.h"
 #include "vyr1/items/story_calls.h"
@@ -157,6 +158,45 @@ TEST(Vyr1Tutorials, TheOfferBesideTheHelmetStandsAsideWhileThePlayerFights) {
   game.wait(10);
   ASSERT_FALSE(player.attacking());
   game.tap("btn_tutorial");
+  EXPECT_TRUE(Tutorial::instance->window->active());
+}
+
+TEST(Vyr1Tutorials, TheOfferBesideTheHelmetOpensOnlyForAPressThatBeganOnIt) {
+  StoryGame game;
+  game.standIn("main_a1", 5);
+  Tutorial::instance->Tutorialbtn->setActive(true);
+  game.wait(30);
+  // Where it lies now, or lay last, once it has gone.
+  Vec2 lastSeen;
+  const auto offer = [&] {
+    if (const auto shown = game.control("btn_tutorial")) lastSeen = shown->tapPoint;
+    return lastSeen;
+  };
+  const struct {
+    const char* press;
+    std::function<void()> begin;
+  } cases[] = {
+      {"one that walks him until the offer lies under it",
+       [&] {
+         game.press(offer() + Vec2{0, -160});
+       }},
+      {"one spent by a conversation that has just closed",
+       [&] {
+         PointTest::windowClosed();
+         game.press(offer());
+       }},
+  };
+  for (const auto& [press, begin] : cases) {
+    begin();
+    for (int step = 0; step < 20; ++step) {
+      game.move(offer());
+      game.wait(1);
+    }
+    game.release();
+    EXPECT_FALSE(Tutorial::instance->window->active()) << press;
+    game.wait(30);
+  }
+  game.tap(offer());
   EXPECT_TRUE(Tutorial::instance->window->active());
 }
 

@@ -55,6 +55,18 @@ TEST(Vyr1Travel, ARoadPressedWhereItWasJustSeenIsTakenOnArrival) {
   game.until("main_b1", 400);
 }
 
+// The camera follows him and carries the road's arrow under a finger held a little ahead at its height.
+TEST(Vyr1Travel, AFingerThatWalksHimPastARoadLeavesItsArrowAlone) {
+  Vyr1Game game;
+  game.standIn(baseScene, -4);
+  const Object& arrow = *move::serchTag(game.player().object(), "road");
+  ASSERT_NEAR(arrow.x(), -11, 0.5f);
+  game.press(game.onScreen({game.x() - 1.5f, arrow.y()}));
+  EXPECT_TRUE(game.waitFor([&] { return game.x() < -13 || Scene::name() != baseScene; }, 300));
+  game.release();
+  EXPECT_EQ(Scene::name(), baseScene);
+}
+
 TEST(Vyr1Travel, AChangeBegunByAnEdgesArrowFinishesDespiteAPickUp) {
   Vyr1Game game;
   game.standIn("main_a1", 40);

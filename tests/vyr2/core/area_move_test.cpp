@@ -158,6 +158,19 @@ TEST_F(AreaMove, APressWhereTheArrowPassedHalfASecondAgoOnlyWalks) {
   game.release();
 }
 
+// The camera follows him and carries the trail's arrow under a finger held a little ahead at its height.
+TEST_F(AreaMove, AFingerThatWalksHimPastATrailLeavesItsArrowAlone) {
+  const float trail = planOf(NormalArea12).xOfCell(60);
+  game.enter(NormalArea12, trail + 5);
+  game.clearCreatures();
+  const Vec3 at = game.player().object().position();
+  game.press({game.onScreen({at.x - 1.5f, at.y}).x, arrowOnScreen(game, Exit::Front).y});
+  EXPECT_TRUE(game.waitFor(
+      [&] { return game.player().object().x() < trail - 3 || GameManager::area != NormalArea12; }, 300));
+  game.release();
+  EXPECT_EQ(GameManager::area, NormalArea12);
+}
+
 TEST_F(AreaMove, ARiderTakesTrailsUnlessSomethingClingsAndNeverReachesTheRuinsDoor) {
   const AreaPlan& ruin = planOf(RuinArea1);
   const float trail = ruin.xOfCell(54);

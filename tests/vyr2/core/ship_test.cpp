@@ -2,6 +2,7 @@
 #include "common/system_script.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/placement.h"
 #include "support/overlaps.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/core/ship_controller.h"
@@ -76,6 +77,23 @@ TEST(Ship, ItsButtonsRisingUnderAWalkingFingerLeaveItWalking) {
   game.waitSeconds(0.5f);
   EXPECT_LT(game.player().object().x(), under - 1);
   game.release();
+}
+
+// The panel sinks away as he walks off: a tap on it as it goes is a tap on it, though it is gone by the lift.
+TEST(Ship, AButtonTappedAsItFadesOutIsPressed) {
+  FieldGame game(AreaList::BaseCamp, -2);
+  game.waitSeconds(1);
+  const Vec2 chest = game.control("ShipChest")->tapPoint;
+  game.tap(game.onScreen({12, game.player().object().y()}));
+  const auto shown = [&] {
+    const auto control = game.control("ShipChest");
+    return control ? ::Placement::of(*control->object)->alpha : 0.f;
+  };
+  ASSERT_TRUE(game.waitFor([&] { return shown() < 0.7f; }, 300));
+  game.press(chest);
+  ASSERT_TRUE(game.waitFor([&] { return shown() == 0; }, 30));
+  game.release();
+  EXPECT_EQ(G::gameState, GameState::SpaceShip);
 }
 
 TEST(Ship, LeadsInsideFromFacilityToFacilityAndBackToTheSameSpot) {

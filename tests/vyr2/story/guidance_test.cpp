@@ -81,22 +81,26 @@ TEST(Tutorials, TheirBannerGoesWithItsTutorialAndCallsTheOneAfterItTheNext) {
   EXPECT_EQ(banner(), 0) << "none is due, and the one read is not announced any longer";
 }
 
-// The bubble trails his head, so a finger that walks him may pass over it.
-TEST(Tutorials, TheBubbleOpensForAPressBegunOnItAndNotForAFingerThatWalksOverIt) {
+TEST(Tutorials, TheBubbleOpensOnlyForAPressThatBeganOnIt) {
   FieldGame game(AreaList::NormalArea1);
   SaveData::Remove("Tutorial6");
-  game.waitSeconds(2);
-  const auto bubble = [&] { return game.control("tutorialButton")->box.centre(); };
-  game.press(bubble() + Vec2{4 * pixelsPerUnit, 0});
-  game.wait(5);
-  game.move(bubble());
-  game.wait(30);
-  EXPECT_EQ(G::gameState, GameState::Main);
+  game.waitSeconds(1);
+  // Where it lies now, or lay last, once it has gone.
+  Vec2 lastSeen;
+  const auto bubble = [&] {
+    if (const auto shown = game.control("tutorialButton")) lastSeen = shown->tapPoint;
+    return lastSeen;
+  };
+  game.press(bubble() + Vec2{0, -160});
+  for (int step = 0; step < 20; ++step) {
+    game.move(bubble());
+    game.wait(1);
+  }
   game.release();
-
-  game.press(bubble());
-  game.wait(2);
-  EXPECT_EQ(G::gameState, GameState::TutorialOpen);
+  EXPECT_FALSE(game.control("CloseTutorial")) << "a finger that walks him until the bubble lies under it";
+  game.wait(30);
+  game.tap(bubble());
+  EXPECT_TRUE(game.control("CloseTutorial"));
 }
 
 TEST(Tutorials, EveryPageHasItsPictureAndFitsInBothLanguages) {
