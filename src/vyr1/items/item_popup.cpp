@@ -23,6 +23,14 @@ constexpr Vec3 offsetFromCell = Vec3{2, -1} * pixelsPerUnit;
 
 Rect boxOf(const Object& object) { return object.toWorld()(object.rect()); }
 
+// The right edge of the cells of a grid: its own node has no size.
+float cellsRight(const Object& cell) {
+  float right = boxOf(cell).max().x;
+  if (const Object* grid = cell.parent())
+    for (const Object* other : grid->children()) right = std::max(right, boxOf(*other).max().x);
+  return right;
+}
+
 }  // namespace
 
 void itenlistpop::update() {
@@ -46,8 +54,7 @@ void itemlistpopbtn::showBeside(const Object& cell) {
   replay(object());
   object().get<Layout>()->arrange();
   object().setPosition(cell.position() + offsetFromCell);
-  const Object* cells = cell.parent();
-  if (cells && boxOf(object()).max().x > boxOf(*cells).max().x)
+  if (boxOf(object()).max().x > cellsRight(cell))
     object().setPosition(cell.position() + Vec3{-offsetFromCell.x, offsetFromCell.y});
 }
 

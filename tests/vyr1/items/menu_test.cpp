@@ -88,27 +88,45 @@ TEST(ItemMenu, PacksAndFoodRestoreOrAreRefused) {
   }
 }
 
-// Beside its cell, in whichever column, and clear of the item's details and the life bars beside the cells.
+// Beside its cell, in whichever column and on either page: inside the window, to the right of a cell of
+// the first column, and clear of the item's details and the life bars beside the cells.
 TEST(ItemMenu, APopupLeavesTheDetailsAndLifeBarsClear) {
   StockedGame game;
   openBag(game, StockedGame::twelveKindsWithout(ItemId::Body));
   const Object& details = *Scene::find<Inventory>("mainstatus")->details.filled->parent();
   const Object& vitals = *Scene::find("Vitals");
+  const Object& window = *Scene::find("menu");
+  const Rect inside = onScreen(window, window.rect());
   const std::pair<const char*, Rect> panes[] = {{"the details", onScreen(details, details.rect())},
                                                 {"the life bars", onScreen(vitals, vitals.rect())}};
-  for (int cell = 0; cell < mainstatus::MAXInventory; ++cell) {
-    const std::string name = "Bag" + std::to_string(cell);
+  float firstColumn = game.control("Bag0")->box.x;
+  const auto expectBeside = [&](const std::string& name) {
+    const Rect cell = game.control(name)->box;
     game.tap(name);
-    ASSERT_TRUE(game.control("suteru")) << name;
+    int shown = 0;
     for (const char* button : {"tukau", "suteru"}) {
-      const std::optional<VisibleControl> shown = game.control(button);
+      const std::optional<VisibleControl> popup = game.control(button);
+      if (!popup) continue;
+      ++shown;
       for (const auto& [pane, box] : panes) {
-        const Rect shared = box.within(shown ? shown->box : Rect{});
+        const Rect shared = box.within(popup->box);
         EXPECT_FALSE(shared.w > 0 && shared.h > 0) << name << "'s " << button << " over " << pane;
+      }
+      EXPECT_EQ(inside.within(popup->box).w, popup->box.w) << name << "'s " << button << " leaves the window";
+      if (cell.x == firstColumn) {
+        EXPECT_GT(popup->box.x, cell.x) << name << "'s " << button << " goes left";
       }
     }
     game.tap(name);
+    return shown;
+  };
+  for (int cell = 0; cell < mainstatus::MAXInventory; ++cell) {
+    const std::string name = "Bag" + std::to_string(cell);
+    EXPECT_GT(expectBeside(name), 0) << name;
   }
+  game.tap("act1");
+  firstColumn = game.control("Tool0")->box.x;
+  for (int cell = 0; cell < std::ssize(Inventory::other); ++cell) expectBeside("Tool" + std::to_string(cell));
 }
 
 TEST(ItemMenu, EachDrinkRenewsItsOwnProtection) {
