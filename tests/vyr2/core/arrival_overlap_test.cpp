@@ -311,21 +311,26 @@ TEST(Vyr2Vents, TheirBreakKeepsClearOfTheDialAtTheScreensEdge) {
 // those buttons sink away and rise, and Dig never meets them on the way.
 TEST(Vyr2Veins, DigKeepsClearOfTheBuggysButtonsAsHeGetsOffAndOn) {
   FieldGame game;
-  const float vein = planOf(NormalArea3).veins.front().x;
-  game.enter(NormalArea3, vein);
-  game.clearCreatures();
-  ride(game);
-  for (const char* button : {"GetOffButton", "RideButton"}) {
-    game.tapWhenShown(button);
-    for (int step = 0; step < 30; ++step) {
-      const auto dig = game.control("PickelButtonDown");
-      ASSERT_TRUE(dig);
-      for (const char* other : {"GetOffButton", "RideButton", "BatteryChargeButton"}) {
-        const auto shown = game.control(other);
-        EXPECT_FALSE(shown && shown->box.overlaps(dig->box))
-            << "after " << button << ", step " << step << ": Dig meets " << other;
+  game.afterEachStep = [] { G::life = G::fullLife(); };
+  for (const AreaPlan& area : areaPlans()) {
+    for (const auto& vein : area.veins) {
+      game.enter(area.area, vein.x);
+      game.clearCreatures();
+      ride(game);
+      for (const char* button : {"GetOffButton", "RideButton"}) {
+        game.tapWhenShown(button);
+        for (int step = 0; step < 30; ++step) {
+          const auto dig = game.control("PickelButtonDown");
+          ASSERT_TRUE(dig) << enumName(area.area) << " at " << vein.x;
+          for (const char* other : {"GetOffButton", "RideButton", "BatteryChargeButton"}) {
+            const auto shown = game.control(other);
+            EXPECT_FALSE(shown && shown->box.overlaps(dig->box))
+                << enumName(area.area) << " at " << vein.x << ", after " << button << ", step " << step
+                << ": Dig meets " << other;
+          }
+          game.wait(1);
+        }
       }
-      game.wait(1);
     }
   }
 }
