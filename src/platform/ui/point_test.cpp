@@ -129,6 +129,10 @@ void PointTest::walkOn() {
 
 void PointTest::windowClosed() {
   lateUntil = Time::step() + Time::stepsFor(lateSeconds);
+  sceneEnded();
+}
+
+void PointTest::sceneEnded() {
   if (Input::held()) spend(lastPress);
 }
 

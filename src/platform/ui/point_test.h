@@ -51,6 +51,9 @@ void walkOn();
 // A window that took taps anywhere has closed. The press held now, and any that begins in the next
 // fraction of a second, was meant for it by a finger that kept tapping a moment longer: it is spent.
 void windowClosed();
+// A scene that took taps anywhere has handed the field back: the press held now, which began in it, was
+// meant for it, and is spent.
+void sceneEnded();
 // Before any component hears of the step: remembers what the camera shows, and takes the step's press.
 void step();
 

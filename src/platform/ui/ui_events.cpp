@@ -43,20 +43,24 @@ bool releasedOn(const Control& control) {
   return pressedPlace && covers(control, *pressedPlace, Input::position());
 }
 
+// A press that a window which has just closed was meant to take takes none of the field's controls, whether
+// it began after the window closed or before; one that has just opened over the field answers it.
+bool answers(const Control& control) {
+  if (!PointTest::pressStart().spent) return true;
+  const auto placement = Placement::of(control.object());
+  return placement && placement->layer.first >= Canvas::windowDepth;
+}
+
 void release() {
   const Ref<Control> control = std::exchange(pressed, nullptr);
   const bool inside = releasedOn(*control);
   control->pointerUp();
-  if (inside && usable(control)) control->click();
+  if (inside && usable(control) && answers(*control)) control->click();
 }
 
-// A press that a window which has just closed was meant to take takes none of the field's controls; one
-// that has just opened over the field answers it.
 Control* controlPressed() {
   Control* control = controlAt(Input::position());
-  if (!control || !PointTest::pressStart().spent) return control;
-  const auto placement = Placement::of(control->object());
-  return placement && placement->layer.first >= Canvas::windowDepth ? control : nullptr;
+  return control && answers(*control) ? control : nullptr;
 }
 
 void turnWheel() {

@@ -176,6 +176,10 @@ void BuggyController::HideButton() {
   for (const std::string& variant : buttonVariants) slideOut(*buttonAnimation, variant);
 }
 
+bool BuggyController::buttonsShow() const {
+  return !buttonAnimation->inState("hidden") || !getOffButtonAnimation->inState("hidden");
+}
+
 void BuggyController::stopAt(const StopPoint& stop) {
   if (!stop.appliesTo(StopPoint::StopObjectType::Buggy) || !stop.stops(buggyPosition.x)) return;
   tapPosition.x = buggyPosition.x = stop.x();

@@ -68,6 +68,8 @@ class BuggyController : public Component {
   void CreateMapPin();
   void SetAnimation(std::string_view anim, bool flag);
   void HideButton();
+  // Its row of buttons, to ride or to get off, is on the screen, though it may be sinking away.
+  bool buttonsShow() const;
   static void RecoverBattery(int recovery);
   static void DamageBattery(int damage);
 

@@ -106,6 +106,8 @@ class EventManager : public Component {
   // The one continuation: what runs when the running list has ended.
   EventScript temp_eventDataList;
   int scriptsDropped_ = 0;
+  // The serial of the last press before the script began.
+  uint64_t pressBeforeScript_ = 0;
   bool selectFlag = false;
   PlayerState setPlayerState{};
 

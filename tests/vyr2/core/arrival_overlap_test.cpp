@@ -307,5 +307,33 @@ TEST(Vyr2Vents, TheirBreakKeepsClearOfTheDialAtTheScreensEdge) {
   }
 }
 
+// Dig stands a row over the buggy's buttons while the buggy is at hand. As he gets off at a vein and back on,
+// those buttons sink away and rise, and Dig never meets them on the way.
+TEST(Vyr2Veins, DigKeepsClearOfTheBuggysButtonsAsHeGetsOffAndOn) {
+  FieldGame game;
+  game.afterEachStep = [] { G::life = G::fullLife(); };
+  for (const AreaPlan& area : areaPlans()) {
+    for (const auto& vein : area.veins) {
+      game.enter(area.area, vein.x);
+      game.clearCreatures();
+      ride(game);
+      for (const char* button : {"GetOffButton", "RideButton"}) {
+        game.tapWhenShown(button);
+        for (int step = 0; step < 30; ++step) {
+          const auto dig = game.control("PickelButtonDown");
+          ASSERT_TRUE(dig) << enumName(area.area) << " at " << vein.x;
+          for (const char* other : {"GetOffButton", "RideButton", "BatteryChargeButton"}) {
+            const auto shown = game.control(other);
+            EXPECT_FALSE(shown && shown->box.overlaps(dig->box))
+                << enumName(area.area) << " at " << vein.x << ", after " << button << ", step " << step
+                << ": Dig meets " << other;
+          }
+          game.wait(1);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace VYR2

@@ -5,6 +5,7 @@
 #include "platform/ui/label.h"
 #include "support/vyr2_story_game.h"
 #include "vyr2/actors/buggy_controller.h"
+#include "vyr2/core/dialog_window.h"
 #include "vyr2/core/save_data_manager.h"
 #include "vyr2/items/item_manager.h"
 #include "vyr2/story/event_point.h"
@@ -206,6 +207,31 @@ TEST_F(Interpreter, ARiderWhoIsMadeToGetOffStaysOff) {
   ASSERT_TRUE(finish());
   EXPECT_FALSE(GameManager::playerIsRiding());
   EXPECT_TRUE(GameManager::targetBuggy->object().active());
+}
+
+// A finger that taps through a scene's lines taps once more as the scene hands the field back, a moment
+// after its last line closed: that tap, on the buggy's buttons beside him, presses none of them.
+TEST_F(Interpreter, ATapLateForASceneLeavesTheRideButtonsUnderItAlone) {
+  GameManager::saveBuggyStatus = {
+      .buggyPosition = game.player().object().position() + Vec3{0, BuggyController::aboveGround, 0},
+      .area = GameManager::area};
+  GameManager::targetBuggy->Init();
+  ASSERT_TRUE(game.waitFor([&] { return game.control("RideButton").has_value(); }, 120));
+  game.waitSeconds(0.5f);
+  for (const char* button : {"RideButton", "BatteryChargeButton"}) {
+    const Vec2 at = game.control(button)->tapPoint;
+    start("[{say: Anik, ja: 問, en: q}]");
+    game.waitSeconds(0.5f);
+    game.tap(anywhere);
+    game.waitSeconds(0.45f);
+    ASSERT_TRUE(running());
+    game.press(at);
+    ASSERT_TRUE(finish());
+    game.release();
+    game.wait(1);
+    EXPECT_FALSE(GameManager::playerIsRiding()) << button;
+    EXPECT_FALSE(GameManager::dialog->object().active()) << button;
+  }
 }
 
 TEST_F(Interpreter, ATapPointNeedsThePlayerBesideIt) {

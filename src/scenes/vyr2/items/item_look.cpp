@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "scenes/kit/scenery.h"
 #include "scenes/vyr2/core/hud_layout.h"
+#include "vyr2/actors/buggy_controller.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/items/camp_placement.h"
 #include "vyr2/items/item_manager.h"
@@ -29,6 +30,13 @@ class KeepInView : public Component {
   float halfWidth_;
 };
 
+// The buggy's buttons sink away as he gets off, while he is not yet counted beside it, and rise again: the
+// row stays over them as long as they show.
+bool overBuggy() {
+  const Ref<BuggyController>& buggy = GameManager::targetBuggy;
+  return buggyIsAtHand() || (buggy && buggy->buttonsShow());
+}
+
 class StackOver : public Component {
  public:
   explicit StackOver(Below others) : others_(others) {}
@@ -37,7 +45,7 @@ class StackOver : public Component {
   void update() override {
     constexpr float rowHeight = 1.5f, shareAStep = 0.15f;
     const bool overCamp = others_ == Below::BuggyAndCamp && GameManager::contactSimpleBaseCamp;
-    const float wanted = lowest_ + rowHeight * static_cast<float>(buggyIsAtHand() + overCamp);
+    const float wanted = lowest_ + rowHeight * static_cast<float>(overBuggy() + overCamp);
     object().localPosition.y = mix(object().localPosition.y, wanted, shareAStep);
   }
 
