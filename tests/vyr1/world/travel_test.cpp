@@ -1,4 +1,5 @@
 #include "platform/render/camera.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/point_test.h"
 #include "support/vyr1_game.h"
 #include "vyr1/items/facility.h"
@@ -224,6 +225,26 @@ TEST(Vyr1Ship, TakesTheDriverOutAndIntoTheChosenFacility) {
   EXPECT_FALSE(playerRides());
   EXPECT_NEAR(game.x(), 0, 0.4f);
   EXPECT_EQ(buggy::buggybattery, 1);
+}
+
+// The row fades as the buggy rolls out of the ship's reach: a tap on a button as it goes is a tap on it,
+// though it is gone by the lift.
+TEST(Vyr1Ship, AButtonTappedAsTheBuggyRollsPastIsPressed) {
+  Vyr1Game game;
+  game.rideIn(baseScene, 3);
+  const auto shown = [&] {
+    const auto control = game.control("Kakou");
+    return control ? ::Placement::of(*control->object)->alpha : 0.f;
+  };
+  ASSERT_TRUE(game.waitFor([&] { return shown() == 1; }, 120));
+  game.tap(game.onScreen({12, game.player().object().y()}));
+  ASSERT_TRUE(game.waitFor([&] { return shown() < 0.7f; }, 300));
+  ASSERT_GT(buggy::instance->object().x(), 3);
+  game.press(game.control("Kakou")->tapPoint);
+  ASSERT_TRUE(game.waitFor([&] { return shown() == 0; }, 30));
+  game.release();
+  game.until(characterset::sceneName, 60);
+  EXPECT_EQ(characterset::mode, characterset::Mode::Processing);
 }
 
 }  // namespace
