@@ -51,6 +51,9 @@ void walkOn();
 // A window that took taps anywhere has closed. The press held now, and any that begins in the next
 // fraction of a second, was meant for it by a finger that kept tapping a moment longer: it is spent.
 void windowClosed();
+// A window has closed. If a tap on one of its buttons closed it, a press that begins where that tap was in
+// the next fraction of a second is the finger tapping once more: it is spent. One elsewhere is on time.
+void windowClosedByTap();
 // Before any component hears of the step: remembers what the camera shows, and takes the step's press.
 void step();
 
