@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "platform/render/camera.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/point_test.h"
+#include "support/overlaps.h"
 #include "support/vyr1_game.h"
 #include "vyr1/items/facility.h"
 #include "vyr1/items/inventory.h"
@@ -193,6 +196,36 @@ TEST(Vyr1Buggy, IsTowedAshoreOnceThePlayerCannotReachIt) {
       EXPECT_EQ(SaveData::GetString(keyOf(KEY::initBuggyScene)), one.foundIn);
       EXPECT_EQ(game.car().pos.x, one.foundAt);
     });
+  }
+}
+
+// Where no road leads on, the buggy drives up to the area's end, under the screen's edge, since the camera
+// stops short of it: there he gets out, and in again.
+TEST(Vyr1Buggy, ItsButtonsLieWholeOnTheScreenAtAClosedEndOfTheArea) {
+  Vyr1Game game({.english = false});
+  game.keepAlive();
+  for (const char* scene : {"main_d4", "main_b4"}) {
+    for (const Facing end : {Facing::Left, Facing::Right}) {
+      const Area& area = *findArea(scene);
+      if (area.exitAt(end)) continue;
+      const std::string where =
+          fmt::format("{} at its {} end", scene, end == Facing::Left ? "left" : "right");
+      game.rideIn(scene, area.arrival(end).x);
+      Vyr1Game::clearCreatures();
+      const auto watch = [&](const char* doing, int steps) {
+        for (int step = 0; step < steps; ++step) {
+          game.wait(1);
+          EXPECT_THAT(offTheScreen(game), testing::IsEmpty()) << where << ", " << doing << ", step " << step;
+        }
+      };
+      game.press({end == Facing::Left ? 2.f : 1136.f, 600});
+      watch("driving", 120);
+      game.release();
+      game.tap("getoffbtn");
+      watch("getting out", 40);
+      game.tap("ridebtn");
+      watch("getting in", 40);
+    }
   }
 }
 
