@@ -57,8 +57,10 @@ TEST_F(Episode1Panel, GivesItemsAndSetsLevels) {
 TEST_F(Episode1Panel, AbsurdNumbersCrashNothing) {
   for (const char* number : {"99999", "-9999"}) {
     for (const char* field : {"itemnum", "batterylevel", "lifelevel", "knifelevel"}) typeInto(field, number);
-    game.tapEach(
-        {"addItem", "batterylevelSet", "lifelevelSet", "knifelevelSet", "debugClose", "menubtn", "act2"});
+    game.tapEach({"addItem", "batterylevelSet", "lifelevelSet", "knifelevelSet", "debugClose"});
+    // The menu button lies under the panel's close: at once, a tap there would be the close tapped again.
+    game.waitSeconds(0.5f);
+    game.tapEach({"menubtn", "act2"});
     game.draw();
     game.enterFacility(characterset::Mode::Upgrade);
     game.draw();

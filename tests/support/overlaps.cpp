@@ -7,8 +7,11 @@
 #include <cstdlib>
 
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/scene/object.h"
+#include "platform/scene/shape.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/point_test.h"
 
 namespace {
@@ -29,6 +32,20 @@ bool meet(const Rect& a, const Rect& b) {
 
 std::string described(const std::string& name, const Rect& box) {
   return fmt::format("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]", name, box.x, box.y, box.w, box.h);
+}
+
+// From the top left.
+Rect fromTop(const Rect& box) { return {box.x, Screen::height - box.max().y, box.w, box.h}; }
+
+// Whole, as it is drawn: the box that `look` gives is cut at the screen's edge, where the picture is.
+Rect drawnBox(const VisibleControl& thing) {
+  if (thing.kind == "control") {
+    const auto placement = Placement::of(*thing.object);
+    return placement ? fromTop(placement->toScreen(thing.object->rect())) : thing.box;
+  }
+  const Ref<Shape> shape = thing.object->get<Shape>();
+  const Camera* camera = Camera::topmostAt(fromTop(thing.box).centre());
+  return shape && camera ? fromTop(camera->toScreen()(shape->bounds())) : thing.box;
 }
 
 }  // namespace
@@ -65,7 +82,10 @@ std::vector<std::string> offTheScreen(const Harness& game, const std::vector<Ove
     if (!screen.contains(box.min()) || !screen.contains(box.max()))
       found.push_back(described(name, box) + " off the screen");
   };
-  for (const VisibleControl& thing : game.tappables()) check(thing.name, thing.box);
+  for (const VisibleControl& thing : game.tappables()) {
+    // Episode 1's weapon tab is a handle that runs on behind the screen's edge, from which its window slides.
+    if (thing.name != "tab") check(thing.name, drawnBox(thing));
+  }
   for (const Overlay& overlay : overlays) check(overlay.name, overlay.box);
   return found;
 }

@@ -28,7 +28,7 @@ void expectApart(Harness& game, const std::string& when, const std::vector<Overl
                  Covering covering = Covering::Counts);
 
 // Each tappable thing, and each overlay, that does not lie whole on the screen, as "a [x,y wxh] off the
-// screen".
+// screen". A thing counts as drawn, whole, though `look` gives only what shows of it.
 std::vector<std::string> offTheScreen(const Harness& game, const std::vector<Overlay>& overlays = {});
 
 // Fails the test with each thing that lies partly off the screen, as `expectApart` does with overlaps.

@@ -17,9 +17,19 @@ namespace {
 constexpr size_t stepsOfSight = 18;
 // About the time a finger that taps through lines takes for one more tap.
 constexpr float lateSeconds = 0.4f;
+// About how far apart two taps of one finger on one spot land.
+constexpr float fingertip = 48;
 
 Press lastPress;
 int64_t lateUntil = 0;  // the step from which a press is on time again
+// Where a button that closed a window was tapped, and the step from which a press there is on time again.
+Vec2 lateSpot;
+int64_t lateAtSpotUntil = 0;
+
+bool late(Vec2 screen) {
+  const int64_t now = Time::step();
+  return now < lateUntil || (now < lateAtSpotUntil && (screen - lateSpot).length() <= fingertip);
+}
 
 // It walks and taps nothing more until it is lifted.
 void spend(Press& press) { press = {.world = press.world, .spent = true, .serial = press.serial}; }
@@ -86,7 +96,7 @@ void notePress() {
                .onControl = control != nullptr,
                .onTapPoint = shape && shape->tappable,
                .serial = lastPress.serial + 1};
-  if (Time::step() < lateUntil) return spend(lastPress);
+  if (late(screen)) return spend(lastPress);
   const bool onField = camera && !control && Camera::topmostAt(screen) == camera;
   if (onField && !lastPress.onTapPoint) takeForOneJustSeen(lastPress);
 }
@@ -134,6 +144,12 @@ void PointTest::windowClosed() {
 
 void PointTest::sceneEnded() {
   if (Input::held()) spend(lastPress);
+}
+
+void PointTest::windowClosedByTap() {
+  if (!Input::released()) return;
+  lateSpot = Input::position();
+  lateAtSpotUntil = Time::step() + Time::stepsFor(lateSeconds);
 }
 
 void PointTest::step() {

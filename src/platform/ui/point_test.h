@@ -54,6 +54,9 @@ void windowClosed();
 // A scene that took taps anywhere has handed the field back: the press held now, which began in it, was
 // meant for it, and is spent.
 void sceneEnded();
+// A window has closed. If a tap on one of its buttons closed it, a press that begins where that tap was in
+// the next fraction of a second is the finger tapping once more: it is spent. One elsewhere is on time.
+void windowClosedByTap();
 // Before any component hears of the step: remembers what the camera shows, and takes the step's press.
 void step();
 

@@ -1,6 +1,9 @@
 #include "vyr1/world/exits.h"
 
 #include "common/fade.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/scene/shape.h"
 #include "vyr1/items/pick_up.h"
 #include "vyr1/world/buggy.h"
 #include "vyr1/world/player.h"
@@ -11,6 +14,8 @@ namespace {
 
 constexpr float edgeTapRange = 7;
 constexpr float bobHeight = 0.1f, bobSpeed = 0.01f, bobOuterSpeed = 0.005f;
+// How far inside the screen's edge an arrow keeps, in pixels.
+constexpr float screenMargin = 24;
 
 void coverThen(Action action) {
   lockPlayer();
@@ -29,6 +34,20 @@ void travel(const Destination& destination) {
   }
   SaveData::Save();
   Scene::load(destination.nextArea);
+}
+
+// An arrow under the screen's edge, as near an area's end where the camera stops, would be cut there: it
+// keeps whole on the screen, as long as that takes it no farther than `reach` from its place (over its road).
+// Farther, it stands at its place, off the screen.
+float keptInSight(const Object& arrow, float x, float reach) {
+  const Camera* camera = Camera::main().get();
+  const Ref<Shape> box = arrow.get<Shape>();
+  if (!camera || !box) return x;
+  const float half = box->size.x / 2;
+  const float left = camera->screenToWorld({screenMargin, 0}).x + half;
+  const float right = camera->screenToWorld({Screen::width - screenMargin, 0}).x - half;
+  const float inSight = left <= right ? std::clamp(x, left, right) : x;
+  return std::abs(inSight - x) <= reach ? inSight : x;
 }
 
 }  // namespace
@@ -74,9 +93,20 @@ bool markArrow::checkRange(const Object& charobj) const {
   return std::abs(charobj.x() - roadObj->x()) <= roadObj->size.x / 2;
 }
 
+void markArrow::update() {
+  object().setY(bob(object().y(), initPos.y));
+  object().setX(keptInSight(object(), initPos.x, roadObj ? roadObj->size.x / 2 : 0));
+}
+
 // The arrival is stored only under the cover: a quit before that would mix the places of two scenes.
 void markArrow::take() const {
   coverThen([destination = Destination(*this)] { travel(destination); });
+}
+
+// It bobs about its place, kept in sight by as much as its own width.
+void markArrowLR::update() {
+  sway = bob(sway, 0);
+  object().setX(keptInSight(object(), initPos.x, object().get<Shape>()->size.x) + sway);
 }
 
 void markArrowLR::P() {

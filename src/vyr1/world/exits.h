@@ -50,7 +50,7 @@ class markArrow : public BobbingArrow, public Destination {
   bool checkRange(const Object& charobj) const;
   void take() const;
 
-  void update() override { object().setY(bob(object().y(), initPos.y)); }
+  void update() override;
 };
 
 // The arrow of an area edge, tagged "road2".
@@ -62,7 +62,10 @@ class markArrowLR : public BobbingArrow {
 
   void P();
 
-  void update() override { object().setX(bob(object().x(), initPos.x)); }
+  void update() override;
+
+ private:
+  float sway = 0;  // from its place
 };
 
 }  // namespace VYR1

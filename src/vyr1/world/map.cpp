@@ -111,8 +111,10 @@ void map::lookAtCurrentCell() {
                              static_cast<float>(cell.y) * 0.0921875f + 16.5f, overview.z});
 }
 
+// Only for a press that began on the minimap: not for one spent by a window that has just closed, nor for a
+// finger that slides onto it.
 void map::update() {
-  if (!Input::held() || playerHeld() || playerDead() || PointTest::underPointer().name != "minimap_bgLine")
+  if (!Input::held() || playerHeld() || playerDead() || PointTest::pressStart().hit.name != "minimap_bgLine")
     return;
   mapmode = Mode::Browsing;
   activeMap();

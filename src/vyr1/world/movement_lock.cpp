@@ -1,5 +1,6 @@
 #include "vyr1/world/movement_lock.h"
 
+#include "platform/ui/point_test.h"
 #include "vyr1/world/buggy.h"
 #include "vyr1/world/player.h"
 #include "vyr1/world/vitals.h"
@@ -28,7 +29,12 @@ void lockPlayer() {
   setLock(MoveMode::Locked, BuggyMode::Locked);
 }
 
-void releasePlayer() { setLock(MoveMode::Free, BuggyMode::Driven); }
+// A second tap on the button that closed the window is no tap on what lay under the button, such as the menu
+// button under the big map's close or the minimap under the menu's.
+void releasePlayer() {
+  setLock(MoveMode::Free, BuggyMode::Driven);
+  PointTest::windowClosedByTap();
+}
 
 bool playerRides() { return move::movemode == MoveMode::Riding; }
 

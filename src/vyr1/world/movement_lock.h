@@ -21,7 +21,7 @@ enum class BuggyMode { Parked = 0, Driven = 2, ToNoppo = 3, Locked = 4 };
 constexpr float fadeStep = 0.1f;
 
 // What every window does as it opens and closes: a rider's buggy takes the lock in the player's place.
-// Neither disturbs a player who is dying.
+// Neither disturbs a player who is dying. A second tap on the button that closed it taps nothing under it.
 void lockPlayer();
 void releasePlayer();
 

@@ -1,4 +1,8 @@
+#include "platform/core/clock.h"
 #include "story_game.h"
+#include "vyr1/items/item_menu.h"
+#include "vyr1/story/window_closing.h"
+#include "vyr1/world/map.h"
 #include "vyr1/world/story_calls.h"
 
 namespace VYR1 {
@@ -46,6 +50,57 @@ TEST_P(MessageEnd, WalksThePlayerOnlyByATapMeantForTheField) {
   game.release();
   game.wait(60);
   EXPECT_EQ(StoryGame::x() != before, tap.walks);
+}
+
+// A finger that closes a window with a double tap: the second lands on what lay under the close button,
+// such as the menu button under the big map's, which would open another window.
+TEST(WindowClose, LeavesASecondTapOnItsButtonOffWhatLayUnderItButNotATapElsewhere) {
+  StoryGame game;
+  game.standIn("main_a1", 5);
+  const struct {
+    const char* window;
+    std::function<void()> open;
+    const char* close;
+  } cases[] = {
+      {"the big map", [] { map::instance->activeMap(); }, "close"},
+      {"the menu", [] { Scene::find<itembtn>("MainCanvas")->itemlistshow(); }, "close"},
+  };
+  for (const auto& [window, open, close] : cases) {
+    open();
+    game.wait(30);
+    const Vec2 closedAt = game.control(close)->tapPoint;
+    game.tap(closedAt);
+    game.wait(Time::stepsFor(0.2f));
+    game.tap(closedAt);
+    game.wait(30);
+    EXPECT_FALSE(windowCovers()) << window;
+    dismissMenu();
+    dismissBigMap();
+    releasePlayer();
+    game.wait(30);
+  }
+  Scene::find<itembtn>("MainCanvas")->itemlistshow();
+  game.wait(30);
+  game.tap("close");
+  game.tap("menubtn");
+  EXPECT_TRUE(Scene::find<itembtn>("MainCanvas")->isOpen());
+}
+
+TEST(Vyr1Map, OpensFromTheMinimapOnlyForAPressThatBeganOnIt) {
+  StoryGame game;
+  game.standIn("main_a1", 5);
+  const Vec2 minimap = game.control("minimap_bgLine")->tapPoint;
+  game.press({600, 400});
+  for (int step = 0; step < 20; ++step) {
+    game.move(Vec2{600, 400} + (minimap - Vec2{600, 400}) * (step / 19.f));
+    game.wait(1);
+  }
+  game.wait(10);
+  game.release();
+  EXPECT_FALSE(windowCovers());
+  game.wait(30);
+  game.tap(minimap);
+  EXPECT_TRUE(windowCovers());
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "platform/render/camera.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/point_test.h"
+#include "support/overlaps.h"
 #include "support/vyr1_game.h"
 #include "vyr1/items/facility.h"
 #include "vyr1/items/inventory.h"
@@ -195,6 +199,36 @@ TEST(Vyr1Buggy, IsTowedAshoreOnceThePlayerCannotReachIt) {
   }
 }
 
+// Where no road leads on, the buggy drives up to the area's end, under the screen's edge, since the camera
+// stops short of it: there he gets out, and in again.
+TEST(Vyr1Buggy, ItsButtonsLieWholeOnTheScreenAtAClosedEndOfTheArea) {
+  Vyr1Game game({.english = false});
+  game.keepAlive();
+  for (const char* scene : {"main_d4", "main_b4"}) {
+    for (const Facing end : {Facing::Left, Facing::Right}) {
+      const Area& area = *findArea(scene);
+      if (area.exitAt(end)) continue;
+      const std::string where =
+          fmt::format("{} at its {} end", scene, end == Facing::Left ? "left" : "right");
+      game.rideIn(scene, area.arrival(end).x);
+      Vyr1Game::clearCreatures();
+      const auto watch = [&](const char* doing, int steps) {
+        for (int step = 0; step < steps; ++step) {
+          game.wait(1);
+          EXPECT_THAT(offTheScreen(game), testing::IsEmpty()) << where << ", " << doing << ", step " << step;
+        }
+      };
+      game.press({end == Facing::Left ? 2.f : 1136.f, 600});
+      watch("driving", 120);
+      game.release();
+      game.tap("getoffbtn");
+      watch("getting out", 40);
+      game.tap("ridebtn");
+      watch("getting in", 40);
+    }
+  }
+}
+
 // The camera keeps him in the middle, so that from the ship's ends the row of buttons would run off the
 // screen.
 TEST(Vyr1Ship, ItsButtonsLieWholeOnTheScreenFromEitherEndOfTheShip) {
@@ -224,6 +258,26 @@ TEST(Vyr1Ship, TakesTheDriverOutAndIntoTheChosenFacility) {
   EXPECT_FALSE(playerRides());
   EXPECT_NEAR(game.x(), 0, 0.4f);
   EXPECT_EQ(buggy::buggybattery, 1);
+}
+
+// The row fades as the buggy rolls out of the ship's reach: a tap on a button as it goes is a tap on it,
+// though it is gone by the lift.
+TEST(Vyr1Ship, AButtonTappedAsTheBuggyRollsPastIsPressed) {
+  Vyr1Game game;
+  game.rideIn(baseScene, 3);
+  const auto shown = [&] {
+    const auto control = game.control("Kakou");
+    return control ? ::Placement::of(*control->object)->alpha : 0.f;
+  };
+  ASSERT_TRUE(game.waitFor([&] { return shown() == 1; }, 120));
+  game.tap(game.onScreen({12, game.player().object().y()}));
+  ASSERT_TRUE(game.waitFor([&] { return shown() < 0.7f; }, 300));
+  ASSERT_GT(buggy::instance->object().x(), 3);
+  game.press(game.control("Kakou")->tapPoint);
+  ASSERT_TRUE(game.waitFor([&] { return shown() == 0; }, 30));
+  game.release();
+  game.until(characterset::sceneName, 60);
+  EXPECT_EQ(characterset::mode, characterset::Mode::Processing);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "scenes/kit/scenery.h"
 #include "scenes/kit/stagecraft.h"
 #include "scenes/kit/ui.h"
+#include "scenes/vyr1/world/field_kit.h"
 #include "scenes/vyr1/world/field_parts.h"
 #include "vyr1/world/ship.h"
 #include "vyr1/world/warp.h"
@@ -13,21 +14,11 @@ namespace VYR1 {
 namespace {
 
 constexpr float shipAreaWidth = 10, padWidth = 2;
-constexpr float buttonPitch = 170, buttonWidth = 164, screenMargin = 24;
+constexpr float buttonPitch = 170, buttonWidth = 164;
 
 Ref<Label> addFacilityButton(Object& row, std::string name, int column, Picture glyph, Action onClick) {
   const Vec2 at{buttonPitch * static_cast<float>(column), 0};
   return ui::button(row, std::move(name), {at, {buttonWidth, 76}, " ", glyph}, std::move(onClick))->title;
-}
-
-// The buttons show while he is anywhere beside the ship, and the camera keeps him in the middle: from the
-// ship's ends the row would run off the screen, so it slides along the hull to stay whole on it.
-void keepOnScreen(Object& row) {
-  const Affine toScreen = Camera::main()->toScreen();
-  const float scale = toScreen.a / pixelsPerUnit;
-  const float middle = toScreen(row.parent()->position().xy()).x;
-  const float half = (buttonPitch + buttonWidth / 2) * scale, edge = screenMargin + half;
-  row.localPosition.x = (std::clamp(middle, edge, Screen::width - edge) - middle) / scale;
 }
 
 }  // namespace
@@ -45,7 +36,9 @@ void buildShip(const FieldContext& field) {
   rules->ani = canvas.add<Animator>("vyr1/ship_door");
   rules->ani->addBehaviour("", [&row, door = hull.findChild("door")](Animator&) {
     door->tint.a = row.pose.visible ? row.pose.color.a : 0;
-    keepOnScreen(row);
+    // The buttons show while he is anywhere beside the ship, and the camera keeps him in the middle: from
+    // the ship's ends the row would run off the screen.
+    keepOnScreen(row, buttonPitch + buttonWidth / 2);
   });
   const Ref<ShipButtons> buttons = object.add<ShipButtons>();
   rules->shipBtnsTitle = {

@@ -36,19 +36,25 @@ Object& addDust(Object& car) {
 
 void addButtons(Ref<buggy> car) {
   constexpr Vec2 size{176, 72};
+  constexpr float apart = 92;  // each of the pair from its middle
   Object& canvas = addSigns(car->object(), "btnCanvas", 1.75f);
   car->btnAnim = ui::node(canvas, "Parked").add<Animator>("vyr1/buggy_buttons");
   Object& pair = ui::node(car->btnAnim->object(), "btn");
   car->rideText =
-      ui::button(pair, "ridebtn", {{-92, 0}, size, " ", "ui/hud_glyphs#buggy"}, bind(car, &buggy::ridebtn))
+      ui::button(pair, "ridebtn", {{-apart, 0}, size, " ", "ui/hud_glyphs#buggy"}, bind(car, &buggy::ridebtn))
           ->title;
-  car->chargeText =
-      ui::button(pair, "chargebtn", {{92, 0}, size, " ", "ui/glyphs#battery"}, bind(car, &buggy::chargebtn))
-          ->title;
+  car->chargeText = ui::button(pair, "chargebtn", {{apart, 0}, size, " ", "ui/glyphs#battery"},
+                               bind(car, &buggy::chargebtn))
+                        ->title;
   car->downbtnAnim = ui::node(canvas, "Ridden").add<Animator>("vyr1/action_button");
   car->getOffText = ui::button(ui::node(car->downbtnAnim->object(), "btn"), "getoffbtn",
                                {{}, size, " ", "ui/hud_glyphs#back"}, bind(car, &buggy::getoffbtn))
                         ->title;
+  // At a closed end of the area the buggy can stand closer to the screen's edge than half a row.
+  car->btnAnim->addBehaviour(
+      "", [&row = car->btnAnim->object()](Animator&) { keepOnScreen(row, apart + size.x / 2); });
+  car->downbtnAnim->addBehaviour(
+      "", [&row = car->downbtnAnim->object()](Animator&) { keepOnScreen(row, size.x / 2); });
 }
 
 void addBatteryBar(buggy& car) {
