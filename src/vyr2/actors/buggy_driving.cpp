@@ -63,7 +63,11 @@ void BuggyController::idle() {
 }
 
 void BuggyController::ride() {
-  if (buggyState == BuggyState::stay || buggyState == BuggyState::move) drive();
+  // Held, as while he digs from it, it forgets where it was going, as the walker does.
+  if (buggyState == BuggyState::stay || buggyState == BuggyState::move)
+    drive();
+  else
+    tapPosition = buggyPosition;
   if (buggyState != BuggyState::canNotMove) countStandingTime();
   drainBattery();
   if (GameManager::life > 0) return;

@@ -101,6 +101,25 @@ TEST_P(Vyr2Digging, AFingerHeldOnAfterTheVeinBreaksWalksNowhere) {
   EXPECT_EQ(standing(), before);
 }
 
+// A drive under way as he begins to dig from the buggy ends there, as a walk does, rather than going on
+// once the vein has broken and the finger has lifted.
+TEST(Vyr2Digging, FromTheBuggyEndsTheDriveItInterrupted) {
+  ItemGame game;
+  game.standAt(roadVeinX() - 0.8f, true);
+  BuggyController& buggy = *GameManager::targetBuggy;
+  game.waitSeconds(1.5f);
+  game.press(game.control("PickelButtonDown")->tapPoint);
+  game.wait(2);
+  ASSERT_EQ(buggy.buggyState, BuggyController::BuggyState::vein);
+  const float before = buggy.object().x();
+  buggy.tapPosition.x = before - 5;
+  game.wait(4 * 60 + 90);
+  game.release();
+  ASSERT_FALSE(Scene::find<Vein>());
+  game.waitSeconds(1);
+  EXPECT_EQ(buggy.object().x(), before);
+}
+
 // The camera, catching up with him as he turns, would carry the point under the finger past the crystal.
 TEST(Vyr2PickUp, ATapOnOneBehindHimBringsHimOntoIt) {
   ItemGame game;
