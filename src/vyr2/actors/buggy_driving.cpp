@@ -78,7 +78,11 @@ void BuggyController::ride() {
 
 void BuggyController::drive() {
   if (Input::held()) {
-    if (PointTest::heldByControl()) return;
+    // A finger on a button, or spent, ends the drive where it is.
+    if (PointTest::heldByControl()) {
+      tapPosition = buggyPosition;
+      return idle();
+    }
     tapPosition = finger_.target();
   }
   if (tapPosition.x == buggyPosition.x) return idle();

@@ -81,7 +81,11 @@ void PlayerController::update() {
 
 void PlayerController::walk() {
   if (Input::held()) {
-    if (PointTest::heldByControl()) return;
+    // A finger on a button, or spent, ends the walk where he is.
+    if (PointTest::heldByControl()) {
+      tapPosition = playerPosition;
+      return halt();
+    }
     tapPosition = besidePressedPoint(finger_.target());
   }
   const float toGo = tapPosition.x - playerPosition.x;

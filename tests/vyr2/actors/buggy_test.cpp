@@ -50,6 +50,26 @@ TEST_F(Buggy, CarriesThePlayerToTheNextAreaAndIsPinnedWhereHeLeavesIt) {
 
 // A script step, a ladybug or a late tap on the sliding button may ask a buggy without a rider to set him
 // down.
+// A press on a button, such as Dig as he rolls past a vein, ends the walk or the drive where it is, rather
+// than letting it go on toward the last finger once the button is let go.
+TEST_F(Buggy, APressOnAButtonEndsTheWalkOrTheDriveUnderWay) {
+  for (const bool riding : {false, true}) {
+    SCOPED_TRACE(riding ? "riding" : "on foot");
+    if (riding) {
+      ride();
+    } else {
+      game.enterEmpty();
+    }
+    game.tap(Vec2{1000, 400});
+    game.wait(10);
+    game.hold("WeaponTabHandle", 5);
+    const float stopped = Arena::playerX();
+    game.tap("WeaponTabHandle");
+    game.wait(60);
+    EXPECT_EQ(Arena::playerX(), stopped);
+  }
+}
+
 TEST_F(Buggy, IgnoresGettingOffWithNoRider) {
   ride();
   game.getOff();
