@@ -47,7 +47,10 @@ void Mover::face(Facing facing) {
 // under the finger. The tutorial's offer opens only for a press that began on it, not for a finger that walks
 // him until the offer over his head comes under it.
 bool Mover::followTouch(bool mayOpenTutorial) {
-  if (!Input::held()) return true;
+  if (!Input::held()) {
+    letGoOfTheEdge();
+    return true;
+  }
   if (btnScript::isPressing) return false;
   if (PointTest::pressStart().hit.name == "btn_tutorial" && mayOpenTutorial) {
     openOfferedTutorial();
@@ -60,9 +63,19 @@ bool Mover::followTouch(bool mayOpenTutorial) {
     return false;
   }
   if (aimed.tag == "road2") aimed.object->get<markArrowLR>()->P();
-  tappos = finger_.target();
-  if (finger_.followsFinger()) tappos = pastTheEdge(tappos);
+  const Vec2 aim = finger_.target();
+  tappos = finger_.followsFinger() ? pastTheEdge(aim) : aim;
+  pushedPast = tappos.x - aim.x;
   return true;
+}
+
+// Only a finger held at the side walks him on past it: let go, he stops under it, or where he is if he has
+// gone beyond, short of the way out, as a tap anywhere else stops him where it touched.
+void Mover::letGoOfTheEdge() {
+  if (pushedPast == 0) return;
+  const float under = tappos.x - pushedPast;
+  tappos.x = (pos.x - under) * pushedPast > 0 ? pos.x : under;
+  pushedPast = 0;
 }
 
 // Lands on the target rather than past it: a finger held still keeps the target where it is, and a walker

@@ -51,6 +51,7 @@ class Mover : public Component {
   bool footprintDue(int interval);
   void leaveFootprint(Vec2 offset);
   void showStandingGauge();
+  void letGoOfTheEdge();
   bool moved() const { return object().x() != pos.x; }
 
   Ref<Object> _noppoObj;
@@ -59,6 +60,7 @@ class Mover : public Component {
 
  private:
   int footcun = 0;
+  float pushedPast = 0;  // how far past the finger at the screen's side the target lies
   FingerAim<item> finger_;
 };
 

@@ -87,6 +87,19 @@ TEST(Vyr1Travel, AFingerHeldAtTheScreensSideWalksHimOffTheEndBelowIt) {
   game.until("main_b1", 300);
 }
 
+// Let go at once, the finger at the side leaves him under it, short of the way out.
+TEST(Vyr1Travel, AFingerLiftedAtTheScreensSideLeavesHimInTheArea) {
+  Vyr1Game game;
+  game.standIn("main_b2", -4);
+  Vyr1Game::clearCreatures();
+  game.press({60, 480});
+  game.wait(20);
+  game.release();
+  game.waitSeconds(3);
+  EXPECT_EQ(Scene::name(), "main_b2");
+  EXPECT_LE(std::abs(game.x() - Camera::main()->screenToWorld({60, 480}).x), 0.2f);
+}
+
 // Away from the ends the camera follows him on, so a tap at either side walks him there and no farther.
 TEST(Vyr1Travel, ATapAtTheScreensSideAwayFromTheEndsWalksHimOnlyThere) {
   Vyr1Game game;
