@@ -51,12 +51,19 @@ bool Mover::followTouch(bool mayOpenTutorial) {
     letGoOfTheEdge();
     return true;
   }
-  if (btnScript::isPressing) return false;
+  // A finger on a button ends the walk where he is, as Dig pressed while passing a vein means to dig there.
+  if (btnScript::isPressing) {
+    halt();
+    return false;
+  }
   if (PointTest::pressStart().hit.name == "btn_tutorial" && mayOpenTutorial) {
     openOfferedTutorial();
     return false;
   }
-  if (PointTest::heldByControl()) return false;
+  if (PointTest::heldByControl()) {
+    halt();
+    return false;
+  }
   const Hit aimed = PointTest::meant();
   if (aimed.tag == "road" && aimed.object->get<markArrow>()->checkRange(object())) {
     aimed.object->get<markArrow>()->take();

@@ -100,6 +100,25 @@ TEST(Vyr1Travel, AFingerLiftedAtTheScreensSideLeavesHimInTheArea) {
   EXPECT_LE(std::abs(game.x() - Camera::main()->screenToWorld({60, 480}).x), 0.2f);
 }
 
+// A press on a button ends the walk or the drive under way, rather than letting it go on once let go.
+TEST(Vyr1Travel, APressOnAButtonEndsTheWalkOrTheDriveUnderWay) {
+  for (const bool riding : {false, true}) {
+    inOwnProcess([&] {
+      SCOPED_TRACE(riding ? "riding" : "on foot");
+      Vyr1Game game;
+      riding ? game.rideIn("main_b2", 20) : game.standIn("main_b2", 20);
+      Vyr1Game::clearCreatures();
+      game.tap(Vec2{900, 480});
+      game.wait(10);
+      game.hold("tab", 5);
+      const float stopped = game.x();
+      game.tap("tab");
+      game.waitSeconds(1);
+      EXPECT_EQ(game.x(), stopped);
+    });
+  }
+}
+
 // Away from the ends the camera follows him on, so a tap at either side walks him there and no farther.
 TEST(Vyr1Travel, ATapAtTheScreensSideAwayFromTheEndsWalksHimOnlyThere) {
   Vyr1Game game;
