@@ -3,6 +3,7 @@
 #include "platform/io/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/placement.h"
 #include "support/overlaps.h"
 #include "vyr1/items/get_all_children.h"
 #include "vyr1/items/item_log.h"
@@ -288,6 +289,36 @@ TEST(Gathering, ALogLineIsWholeAndANoticeShowsOnce) {
     EXPECT_EQ(slotsInUse().size(), 2) << language;
     expectWholeLines(game, "the longest name " + language);
     game.wait(150);
+  }
+}
+
+// What shows of a slot: it slides into place within its own window.
+Rect shownOf(const itemlog::Slot& slot) {
+  const std::optional<Placement> placed = Placement::of(*slot.logbase);
+  return placed ? placed->toScreen(slot.logbase->rect()).within(placed->clip) : Rect{};
+}
+
+// Finds taken one after another fill the row, each sliding in once the one before it has come to rest: at
+// no step does one that slides in show over its neighbour, or past the screen's edge.
+TEST(Gathering, ALogLineSlidesInOverNoOtherAndNotPastTheEdge) {
+  StockedGame game;
+  game.standIn("main_a1", -4);
+  const Rect screen{0, 0, Screen::width, Screen::height};
+  for (const ItemId find : {ItemId::Ore, ItemId::StarLeaf, ItemId::Fiber, ItemId::EnergyStoneS}) {
+    itemlog::itemstring(find, Scene::create("source"));
+    for (int step = 0; step < 10; ++step) {
+      game.wait(1);
+      const std::vector<const itemlog::Slot*> used = slotsInUse();
+      for (const itemlog::Slot* slot : used) {
+        const Rect shown = shownOf(*slot);
+        EXPECT_EQ(screen.within(shown).w, shown.w) << slot->logtext->text << " at step " << step;
+        for (const itemlog::Slot* other : used) {
+          const Rect shared = other == slot ? Rect{} : shownOf(*other).within(shown);
+          EXPECT_FALSE(shared.w > 0 && shared.h > 0)
+              << slot->logtext->text << " over " << other->logtext->text << " at step " << step;
+        }
+      }
+    }
   }
 }
 

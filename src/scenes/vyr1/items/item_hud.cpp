@@ -18,9 +18,15 @@ constexpr float screenEdge = 569;
 itemlog::Slot buildLogSlot(Object& log, int index) {
   // In a row along the foot of the screen, the first at the right: higher up, the goal's banner, the ship's
   // buttons, the side roads' arrows and the buttons over the player stand wherever the camera is.
+  // Each slides into its place within a window of its own size, so that one coming in passes over none
+  // of its neighbours, nor past the screen's edge.
   constexpr Vec2 size{220, 36};
-  const Vec2 at{screenEdge + itemlog::reach - size.x / 2 - 8 - (size.x + 4) * index, -301};
-  Object& base = ui::image(log, "logbase" + std::to_string(index), "ui/log_slot", {at, size})->object();
+  const Vec2 at{screenEdge - size.x / 2 - 8 - (size.x + 4) * index, -301};
+  Object& window = ui::node(log, "logwindow" + std::to_string(index), {at, size});
+  window.add<Clip>();
+  Object& base =
+      ui::image(window, "logbase" + std::to_string(index), "ui/log_slot", {{itemlog::reach, 0}, size})
+          ->object();
   base.setActive(false);
   constexpr float textZoom = 4 / 3.f;  // the log's font sizes are too small for this screen
   const Ref<Label> text = ui::label(
