@@ -1,6 +1,8 @@
 #include "vyr1/story/goal_banner.h"
 
 #include "common/sound_players.h"
+#include "platform/core/clock.h"
+#include "platform/input/input.h"
 #include "platform/ui/label.h"
 #include "platform/ui/point_test.h"
 #include "vyr1/story/message.h"
@@ -12,6 +14,9 @@ namespace VYR1 {
 namespace {
 
 constexpr float secondsShown = 4;
+// About the longest that a finger tapping on through lines stays up between two taps; after a longer pause
+// it has stopped to look.
+constexpr float pauseSeconds = 0.75f;
 
 // Pixels a step, by the distance from the shown position.
 struct Pace {
@@ -57,7 +62,7 @@ void Goal::hideAlert() {
 }
 
 void Goal::visibleGoalList() {
-  if (PointTest::pressStart().serial < firstPressAtRest && _alertmode != Mode::Hidden) return;
+  if (runStart < firstPressAtRest && _alertmode != Mode::Hidden) return;
   // The inside of the ship has no message window, and nothing there needs closing.
   if (Message::instance) {
     dismissDialogs();
@@ -70,6 +75,7 @@ void Goal::visibleGoalList() {
 }
 
 void Goal::update() {
+  noteRunOfTaps();
   if (placeTaken()) {
     makeWay();
   } else if (waiting != nothingWaits) {
@@ -77,6 +83,12 @@ void Goal::update() {
   }
   if (_alertmode == Mode::SlidingIn) slideIn(alert->localPosition.y);
   if (_alertmode == Mode::SlidingOut) slideOut(alert->localPosition.y);
+}
+
+void Goal::noteRunOfTaps() {
+  if (Input::released()) liftedAt = Time::step();
+  if (Input::pressed() && Time::step() - liftedAt >= Time::stepsFor(pauseSeconds))
+    runStart = PointTest::pressStart().serial;
 }
 
 void Goal::makeWay() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/scene/object.h"
 
 class Label;
@@ -24,8 +26,9 @@ class Goal : public Component {
 
   void visibleAlert(int id);
   void hideAlert();
-  // A tap on the banner: opens the own terminal on its goals. A press that began before it came to rest
-  // does nothing: it was meant for what lay there before, such as the story message that it waited for.
+  // A tap on the banner: opens the own terminal on its goals. A press of a run of taps that began before it
+  // came to rest does nothing: it was meant for what lay there before, such as the story message that it
+  // waited for, by a finger that taps on at its pace until it stops to look.
   void visibleGoalList();
 
   void awake() override { instance = this; }
@@ -37,6 +40,7 @@ class Goal : public Component {
   void show(int id);
   // Sends an arriving or shown banner back to wait while its place is taken.
   void makeWay();
+  void noteRunOfTaps();
 
   static constexpr int nothingWaits = -1;
   int waiting = nothingWaits;  // the goal that is to show
@@ -44,6 +48,8 @@ class Goal : public Component {
 
   bool _alertBackFlag = false;    // it was tapped away
   uint64_t firstPressAtRest = 0;  // the serial of the first press that began after it came to rest
+  uint64_t runStart = 0;          // the serial of the first press of the finger's present run of taps
+  int64_t liftedAt = std::numeric_limits<int64_t>::min() / 2;  // the step at which the finger last lifted
 };
 
 }  // namespace VYR1

@@ -90,6 +90,7 @@ void mappop::act(Vec2 world, Vec2 mapPosition) {
   t1->text = fmt::format("Pin {:02}/ {}", countedPins(), maxpin);
   pos1 = world;
   pos2 = mapPosition;
+  pressedSinceOpened = false;
   after(dismissDelay, [this] { flag = true; });
 }
 
@@ -121,7 +122,8 @@ void mappop::dismiss() {
 }
 
 void mappop::update() {
-  if (flag && Input::released()) dismiss();
+  if (Input::pressed()) pressedSinceOpened = true;
+  if (flag && pressedSinceOpened && Input::released()) dismiss();
 }
 
 }  // namespace VYR1

@@ -50,6 +50,8 @@ class mappop : public Component {
   void delt2();
 
   bool flag = false;  // the next release dismisses it
+  // The press that opened it may be held on past the second: only a later one dismisses it.
+  bool pressedSinceOpened = false;
   Vec2 pos1, pos2;
 };
 

@@ -171,8 +171,38 @@ TEST(Vyr1GoalBanner, AnswersNoPressThatBeganBeforeItCameToRest) {
   ASSERT_TRUE(game.waitFor(atRest));
   game.release();
   EXPECT_FALSE(opened()) << "a press held until it came to rest";
+  game.waitSeconds(1);
   game.tap(middle);
   EXPECT_TRUE(opened());
+}
+
+// A finger that taps on through a story's lines at its own pace goes on a few taps past the last, where
+// the banner of the goal that the story cleared comes down; once it has paused, a tap opens the terminal.
+TEST(Vyr1GoalBanner, AnswersNoTapOfAFingerStillTappingOnFromTheStorysLines) {
+  for (const int period : {20, 30, 40}) {
+    SCOPED_TRACE(fmt::format("a tap every {} steps", period));
+    StoryGame game({STORYKEY::firstLookBuggy});
+    SaveData::Remove(keyOf(KEY::goalclearedlist));
+    game.standIn("main_a1", 5);
+    Goal::instance->visibleAlert(tanmatu::goalList.front().id);
+    ASSERT_TRUE(game.waitFor(atRest));
+    const Vec2 middle = game.control(banner).value().box.centre();
+    ASSERT_TRUE(game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Hidden; }, 600));
+
+    tellStory(STORYKEY::firstLookBuggy, 18);
+    ASSERT_TRUE(game.awaitMessage());
+    int tapsPast = 0;
+    for (int taps = 0; taps < 100 && tapsPast < 4; ++taps) {
+      tapsPast += !StoryGame::speaking();
+      game.tap(middle);
+      game.wait(period - 3);
+    }
+    ASSERT_FALSE(tanmatu::instance->selfflag);
+    ASSERT_TRUE(atRest());
+    game.waitSeconds(1);
+    game.tap(middle);
+    EXPECT_TRUE(tanmatu::instance->selfflag);
+  }
 }
 
 TEST(Vyr1GoalBanner, FitsEveryGoalInBothLanguagesInTheFieldAndBesideTheShipsWindow) {

@@ -44,6 +44,25 @@ TEST(Vyr1Map, TenPinsAreKeptAcrossScenesAndALongPressRemovesOne) {
   EXPECT_EQ(mappop::pin[0]->name, "pin2");
 }
 
+// The finger that opened the choice may stay down well past its second: lifting it leaves the choice open,
+// and only a later tap away from it closes it without a pin.
+TEST(Vyr1Map, AHoldKeptOnPastTheChoiceLeavesItOpenUntilALaterTap) {
+  Vyr1Game game;
+  game.resume();
+  game.tap("minimap_bgLine");
+  longPress(game, spot(0), 120);
+  game.wait(10);
+  ASSERT_TRUE(game.control("pin1"));
+  game.tap("pin1");
+  EXPECT_EQ(mappop::pin.size(), 1u);
+
+  longPress(game, spot(3), 120);
+  game.waitSeconds(1);
+  game.tap(spot(6));
+  EXPECT_FALSE(game.control("pin1"));
+  EXPECT_EQ(mappop::pin.size(), 1u);
+}
+
 // The map's picture is drawn over the field, and the arrows there answer no tap through it.
 TEST(Vyr1Map, TheOpenedMapTakesTheTapsOfTheFieldUnderIt) {
   Vyr1Game game;
