@@ -1,5 +1,6 @@
 #include "item_game.h"
 #include "platform/render/camera.h"
+#include "vyr2/core/camera_controller.h"
 #include "vyr2/core/game_over_manager.h"
 #include "vyr2/core/map_manager.h"
 #include "vyr2/items/simple_base_camp_controller.h"
@@ -39,6 +40,24 @@ TEST(Vyr2Camp, IsLoadedAtTheShipPlacedAndTakenBackWithItsBattery) {
   EXPECT_EQ(inBag(SmallBaseCamp), 1);
   EXPECT_TRUE(G::simpleBaseCamps.empty() && G::sbcOnBuggy);
   EXPECT_EQ(game.placeCamp().battery, 33);
+}
+
+// A camera that lags behind the buggy can carry the camp to the screen's right edge, where its buttons, kept
+// in view and stacked over the buggy's, met the weapon tab. Here the camera is held with the camp there.
+TEST(Vyr2Camp, ItsButtonsKeepClearOfTheWeaponTabAtTheScreensEdge) {
+  ItemGame game;
+  game.standAt(site, true);
+  const SimpleBaseCampController& camp = game.placeCamp();
+  Scene::find<CameraController>()->setEnabled(false);
+  Camera::main()->object().setX(camp.object().x() - (Camera::main()->view().size().x / 2 - 0.5f));
+  game.wait(30);
+  const auto tab = game.control("WeaponTabHandle");
+  ASSERT_TRUE(tab);
+  for (const char* name : {"OpenWarpMap", "OpenItemSendWindow", "RemoveSimpleBaseCamp"}) {
+    const auto button = game.control(name);
+    ASSERT_TRUE(button) << name;
+    EXPECT_FALSE(button->box.overlaps(tab->box)) << name << " meets the weapon tab";
+  }
 }
 
 TEST(Vyr2Camp, TheOthersAreRenumberedWhenOneIsTakenBack) {

@@ -8,6 +8,7 @@
 #include "scenes/vyr2/actors/field_marks.h"
 #include "scenes/vyr2/actors/shots.h"
 #include "scenes/vyr2/core/hud.h"
+#include "scenes/vyr2/core/hud_layout.h"
 #include "scenes/vyr2/core/main_scene.h"
 #include "scenes/vyr2/items/item_look.h"
 #include "vyr2/actors/player_attack_range.h"
@@ -112,8 +113,9 @@ Ref<WeaponManager> buildWeaponTab() {
   Object& tab = ui::node(rail, "WeaponTab");
   rail.turned = tab.turned = true;
   const Ref<WeaponManager> manager = tab.add<WeaponManager>();
-  const Ref<Button> handle = ui::button(tab, "WeaponTabHandle", {.at = {-62, 0}, .size = {76, 76}},
-                                        bind(tab.add<WeaponTab>(), &WeaponTab::OpenButton));
+  const Ref<Button> handle = ui::button(
+      tab, "WeaponTabHandle", {.at = {-weaponHandleInset, 0}, .size = {weaponHandleSide, weaponHandleSide}},
+      bind(tab.add<WeaponTab>(), &WeaponTab::OpenButton));
   manager->selectedIcon = ui::image(handle->object(), "Icon", {}, {.size = {54, 54}});
   // Open, they end 24 px inside the right edge.
   Vec2 at{62, 0};

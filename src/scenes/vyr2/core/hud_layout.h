@@ -12,6 +12,10 @@ constexpr Vec2 fromTopLeft(float x, float y) { return {x - Screen::width / 2, Sc
 // field keeps in view stay right of it.
 constexpr Vec2 dialMiddle{68, 136};
 constexpr float dialReach = 62;
+// The weapon tab's handle: how far in from the right edge its middle stands, and its side. Buttons that the
+// field keeps in view stay left of it.
+constexpr float weaponHandleInset = 62;
+constexpr float weaponHandleSide = 76;
 
 inline Picture hudGlyph(std::string_view name) { return "ui/hud_glyphs#" + std::string(name); }
 

@@ -13,17 +13,18 @@
 namespace VYR2 {
 namespace {
 
-// Over its parent, unless that would put it past the edge of the view or, at the left, onto the HUD's
-// temperature dial, which a row stacked over the buggy's buttons meets there.
+// Over its parent, unless that would put it past the edge of the view or onto the HUD's temperature dial at
+// the left or its weapon tab at the right, which a row stacked over the buggy's buttons meets there.
 class KeepInView : public Component {
  public:
   explicit KeepInView(float halfWidth) : halfWidth_(halfWidth) {}
 
   void update() override {
     constexpr float dialRight = (dialMiddle.x + dialReach) / pixelsPerUnit;
+    constexpr float tabLeft = (weaponHandleInset + weaponHandleSide / 2) / pixelsPerUnit;
     const Rect view = Camera::main()->view();
-    object().setX(
-        std::clamp(object().parent()->x(), view.x + dialRight + halfWidth_, view.max().x - halfWidth_));
+    object().setX(std::clamp(object().parent()->x(), view.x + dialRight + halfWidth_,
+                             view.max().x - tabLeft - halfWidth_));
   }
 
  private:
