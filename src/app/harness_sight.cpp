@@ -5,7 +5,7 @@
 #include "platform/scene/shape.h"
 #include "platform/ui/label.h"
 #include "platform/ui/placement.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void addTapPoints(std::vector<VisibleControl>& found, bool coveredToo) {
       if (!shape->tappable || !shape->running()) continue;
       Object& object = shape->object();
       const Rect box = camera->toScreen()(shape->bounds()).within(camera->screenRect());
-      const auto reaches = [&](Vec2 point) { return PointTest::at(point, camera).object.get() == &object; };
+      const auto reaches = [&](Vec2 point) { return Pointer::at(point, camera).object.get() == &object; };
       if (auto seen = seenAt(box, reaches, coveredToo, {nameOf(object), {}, {}, {}, &object, object.tag}))
         found.push_back(*seen);
     }

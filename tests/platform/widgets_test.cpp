@@ -2,7 +2,7 @@
 #include "platform/core/utf8.h"
 #include "platform/input/input.h"
 #include "platform/scene/shape.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/scroll_view.h"
 #include "scenes/kit/stagecraft.h"
 #include "scenes/kit/ui.h"
@@ -54,7 +54,7 @@ TEST_F(Widgets, OnlyTheFirstFingerIsThePointer) {
   EXPECT_TRUE(Input::released());
 }
 
-TEST_F(Widgets, TheTopmostControlTakesTheTapAndAnswersThePointTest) {
+TEST_F(Widgets, TheTopmostControlTakesTheTapAndAnswersThePointer) {
   buildMainCamera();
   Scene::create("near", {0, 0, -5}).add<Shape>(Vec2{40, 40});
   Scene::create("sign", {-6, 0, 3}).add<Shape>()->tappable = true;
@@ -66,11 +66,11 @@ TEST_F(Widgets, TheTopmostControlTakesTheTapAndAnswersThePointTest) {
   for (const float x : {0, 45, 120, 256}) tap(middle + Vec2{x, 0});
   EXPECT_EQ(heard(), (Log{"inside", "below", "enter"}));
 
-  EXPECT_EQ(PointTest::at(middle).name, "popup");
-  EXPECT_EQ(PointTest::at(middle + Vec2{120, 0}).tag, "ui");
-  EXPECT_FALSE(PointTest::popupAt(middle + Vec2{120, 0}));
-  EXPECT_EQ(PointTest::at(middle - Vec2{6 * 64, 0}).name, "sign");
-  EXPECT_EQ(PointTest::at({5, 5}).name, "near");
+  EXPECT_EQ(Pointer::at(middle).name, "popup");
+  EXPECT_EQ(Pointer::at(middle + Vec2{120, 0}).tag, "ui");
+  EXPECT_FALSE(Pointer::popupAt(middle + Vec2{120, 0}));
+  EXPECT_EQ(Pointer::at(middle - Vec2{6 * 64, 0}).name, "sign");
+  EXPECT_EQ(Pointer::at({5, 5}).name, "near");
 }
 
 // A scene is loaded in one step, and its camera may well be built where the old scene's camera stood.
@@ -84,17 +84,17 @@ TEST_F(Widgets, APressHeldIntoAFreshSceneIsSpentThoughItsCameraStandsWhereTheOld
   const Camera* old = shown;
   InputFeed::mouseButton(0, true, middle);
   step();
-  ASSERT_TRUE(PointTest::pressStart().onControl);
+  ASSERT_TRUE(Pointer::pressStart().onControl);
   load("second", field);
   step();
   if (shown != old) GTEST_SKIP() << "the second scene's camera stands elsewhere";
-  EXPECT_TRUE(PointTest::pressStart().spent);
+  EXPECT_TRUE(Pointer::pressStart().spent);
 }
 
 // A finger that taps through a conversation taps once more after its last line.
 TEST_F(Widgets, ATapLateForAClosedWindowTakesNoControlOfTheFieldButOneOfAWindowJustOpened) {
   ui::button(canvas, "Charge", {}, note("charge"));
-  PointTest::windowClosed();
+  Pointer::windowClosed();
   tap(middle);
   EXPECT_EQ(heard(), Log{});
   const auto answer = ui::button(ui::canvas("Dialog", Canvas::windowDepth), "Yes", {}, note("yes"));

@@ -12,7 +12,7 @@
 #include "platform/scene/shape.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/placement.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ std::vector<std::string> reachedUnder(const Harness& game, const std::vector<Vis
   std::vector<std::string> found;
   for (const VisibleControl& point : before) {
     const Vec2 at{point.tapPoint.x, Screen::height - point.tapPoint.y};
-    if (PointTest::at(at).object.get() == point.object)
+    if (Pointer::at(at).object.get() == point.object)
       found.push_back(described(point.name, point.box) + ", reached");
     if (std::ranges::find(listed, point.object, &VisibleControl::object) != listed.end())
       found.push_back(described(point.name, point.box) + ", listed");

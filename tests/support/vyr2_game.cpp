@@ -3,7 +3,7 @@
 #include "common/save_data.h"
 #include "common/system_script.h"
 #include "platform/input/input.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "vyr2/actors/enemy_controller.h"
 #include "vyr2/core/camera_controller.h"
 #include "vyr2/core/save_key.h"
@@ -20,7 +20,7 @@ Vec2 freePointAt(float x) {
   constexpr float rows[] = {215, 180, 255, 295, 335, 415, 495, 575};
   constexpr float cameraStep = 16;
   const auto free = [](float x, float y) {
-    const std::string tag = PointTest::at({x, Screen::height - y}).tag;
+    const std::string tag = Pointer::at({x, Screen::height - y}).tag;
     return tag != "ui" && tag != EventPoint::tapTag && !tag.ends_with("_arrow");
   };
   for (float y : rows) {

@@ -20,7 +20,7 @@ class Canvas : public Component {
 // Cuts off, for drawing and for taps, what its descendants hold outside the object's box.
 class Clip : public Component {};
 
-// Marks a window for `PointTest`: its controls answer by its name and tag.
+// Marks a window for `Pointer`: its controls answer by its name and tag.
 class Popup : public Component {};
 
 // Lines up the active children of its object, from the top left of its box, and keeps them so.

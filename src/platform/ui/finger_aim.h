@@ -5,7 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/shape.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 
 // Where a held finger sends a walker. A press that began on a tap point heads for the field's point it
 // touched, and one that began on something it goes to (a shape whose object has a `Goal`) for that thing,
@@ -16,7 +16,7 @@ template <class Goal>
 class FingerAim {
  public:
   Vec2 target() {
-    const Press& press = PointTest::pressStart();
+    const Press& press = Pointer::pressStart();
     if (std::exchange(press_, press.serial) != press.serial) aim_ = aimOf(press);
     if (aim_ && !aim_->holds(press)) aim_.reset();
     return aim_ ? aim_->point : Camera::main()->screenToWorld(Input::position());

@@ -1,7 +1,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/placement.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/scroll_view.h"
 
 namespace {
@@ -46,7 +46,7 @@ bool releasedOn(const Control& control) {
 // A press that a window which has just closed was meant to take takes none of the field's controls, whether
 // it began after the window closed or before; one that has just opened over the field answers it.
 bool answers(const Control& control) {
-  if (!PointTest::pressStart().spent) return true;
+  if (!Pointer::pressStart().spent) return true;
   const auto placement = Placement::of(control.object());
   return placement && placement->layer.first >= Canvas::windowDepth;
 }
@@ -73,7 +73,7 @@ void turnWheel() {
 
 void UiEvents::step() {
   if (Input::wheel() != 0) turnWheel();
-  PointTest::step();
+  Pointer::step();
   if (Input::pressed()) press(controlPressed());
   if (pressed && !pressed->running()) pressed = nullptr;
   if (!pressed) return;

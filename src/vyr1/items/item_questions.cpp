@@ -5,7 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "vyr1/items/inventory.h"
 #include "vyr1/items/item_effects.h"
 
@@ -25,7 +25,7 @@ void ItemQuestion::open(const itemdata& record) {
 }
 
 void ItemQuestion::update() {
-  if (!Input::released() || PointTest::popupAt(Input::position()).name == object().name) return;
+  if (!Input::released() || Pointer::popupAt(Input::position()).name == object().name) return;
   after(closeDelay, [this] { rug(); });
 }
 

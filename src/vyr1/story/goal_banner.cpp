@@ -4,7 +4,7 @@
 #include "platform/core/clock.h"
 #include "platform/input/input.h"
 #include "platform/ui/label.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "vyr1/story/message.h"
 #include "vyr1/story/terminal.h"
 #include "vyr1/story/tutorial.h"
@@ -88,7 +88,7 @@ void Goal::update() {
 void Goal::noteRunOfTaps() {
   if (Input::released()) liftedAt = Time::step();
   if (Input::pressed() && Time::step() - liftedAt >= Time::stepsFor(pauseSeconds))
-    runStart = PointTest::pressStart().serial;
+    runStart = Pointer::pressStart().serial;
 }
 
 void Goal::makeWay() {
@@ -103,7 +103,7 @@ void Goal::slideIn(float& y) {
   if (y >= _alertEndPos) return;
   y = _alertEndPos;
   _alertmode = Mode::Shown;
-  firstPressAtRest = PointTest::pressStart().serial + 1;
+  firstPressAtRest = Pointer::pressStart().serial + 1;
   after(secondsShown, [this] { hideAlert(); });
 }
 

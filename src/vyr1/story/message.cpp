@@ -7,7 +7,7 @@
 #include "platform/motion/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "vyr1/story/window_closing.h"
 
 namespace VYR1 {
@@ -70,7 +70,7 @@ void Message::update() {
   if (!Input::pressed() || std::exchange(messageAnimating, false) || messages.empty()) return;
   if (messageIndex < messages.size()) return typeNextLine();
   forgetLines();
-  PointTest::windowClosed();
+  Pointer::windowClosed();
   if (openingflag()) return hide();
   finishStory();
 }

@@ -9,7 +9,7 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "vyr1/items/main_status.h"
 #include "vyr1/items/weapon_tab.h"
 #include "vyr1/world/map_pins.h"
@@ -114,7 +114,7 @@ void map::lookAtCurrentCell() {
 // Only for a press that began on the minimap: not for one spent by a window that has just closed, nor for a
 // finger that slides onto it.
 void map::update() {
-  if (!Input::held() || playerHeld() || playerDead() || PointTest::pressStart().hit.name != "minimap_bgLine")
+  if (!Input::held() || playerHeld() || playerDead() || Pointer::pressStart().hit.name != "minimap_bgLine")
     return;
   mapmode = Mode::Browsing;
   activeMap();

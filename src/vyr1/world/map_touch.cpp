@@ -3,7 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/shape.h"
 #include "platform/ui/control.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/slider.h"
 #include "vyr1/world/map.h"
 #include "vyr1/world/map_pins.h"
@@ -38,7 +38,7 @@ size_t quarterOf(Vec2 point) {
 Vec2 dragOffset() { return Camera::main()->screenToWorld(-Input::position()); }
 
 bool pointerOnButton() {
-  const Hit hit = PointTest::underPointer();
+  const Hit hit = Pointer::under();
   const Ref<Control> control = hit ? hit.object->get<Control>() : Ref<Control>();
   return control && control->tappable();
 }

@@ -1,6 +1,6 @@
 #include "vyr1/world/movement_lock.h"
 
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "vyr1/world/buggy.h"
 #include "vyr1/world/player.h"
 #include "vyr1/world/vitals.h"
@@ -33,7 +33,7 @@ void lockPlayer() {
 // button under the big map's close or the minimap under the menu's.
 void releasePlayer() {
   setLock(MoveMode::Free, BuggyMode::Driven);
-  PointTest::windowClosedByTap();
+  Pointer::windowClosedByTap();
 }
 
 bool playerRides() { return move::movemode == MoveMode::Riding; }

@@ -1,7 +1,7 @@
 #include "vyr1/world/mover.h"
 
 #include "platform/input/input.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/slider.h"
 #include "vyr1/items/action_button.h"
 #include "vyr1/items/pick_up.h"
@@ -56,15 +56,15 @@ bool Mover::followTouch(bool mayOpenTutorial) {
     halt();
     return false;
   }
-  if (PointTest::pressStart().hit.name == "btn_tutorial" && mayOpenTutorial) {
+  if (Pointer::pressStart().hit.name == "btn_tutorial" && mayOpenTutorial) {
     openOfferedTutorial();
     return false;
   }
-  if (PointTest::heldByControl()) {
+  if (Pointer::heldByControl()) {
     halt();
     return false;
   }
-  const Hit aimed = PointTest::meant();
+  const Hit aimed = Pointer::meant();
   if (aimed.tag == "road" && aimed.object->get<markArrow>()->checkRange(object())) {
     aimed.object->get<markArrow>()->take();
     return false;

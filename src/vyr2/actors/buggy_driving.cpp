@@ -6,7 +6,7 @@
 #include "platform/core/clock.h"
 #include "platform/input/input.h"
 #include "platform/ui/label.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/slider.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/encounter.h"
@@ -79,7 +79,7 @@ void BuggyController::ride() {
 void BuggyController::drive() {
   if (Input::held()) {
     // A finger on a button, or spent, ends the drive where it is.
-    if (PointTest::heldByControl()) {
+    if (Pointer::heldByControl()) {
       tapPosition = buggyPosition;
       return idle();
     }

@@ -3,7 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/motion/animator.h"
 #include "platform/scene/shape.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/slider.h"
 #include "vyr2/actors/attack_effect.h"
 #include "vyr2/actors/encounter.h"
@@ -82,7 +82,7 @@ void PlayerController::update() {
 void PlayerController::walk() {
   if (Input::held()) {
     // A finger on a button, or spent, ends the walk where he is.
-    if (PointTest::heldByControl()) {
+    if (Pointer::heldByControl()) {
       tapPosition = playerPosition;
       return halt();
     }
@@ -101,7 +101,7 @@ void PlayerController::walk() {
 
 // A tap on someone, or on something to look at, from afar brings him up beside it, not into it.
 Vec2 PlayerController::besidePressedPoint(Vec2 aim) const {
-  const Hit& pressed = PointTest::pressStart().hit;
+  const Hit& pressed = Pointer::pressStart().hit;
   if (!pressed || pressed.tag != EventPoint::tapTag) return aim;
   const float x = pressed.object->get<Shape>()->bounds().centre().x;
   return {x + (playerPosition.x < x ? -meetingDistance : meetingDistance), aim.y};

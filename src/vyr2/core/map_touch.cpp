@@ -1,7 +1,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/slider.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/map_manager.h"
@@ -22,7 +22,7 @@ Object& byQuarter(Object& leftDown, Object& leftUp, Object& rightDown, Object& r
   return inUpperHalf() ? rightUp : rightDown;
 }
 
-bool onPopup() { return PointTest::popupAt(Input::position()).name == "popup"; }
+bool onPopup() { return Pointer::popupAt(Input::position()).name == "popup"; }
 
 // Two fingers, or both mouse buttons.
 bool dragging() {
@@ -52,7 +52,7 @@ void MapManager::TouchDown() {
   deletePinObject = nullptr;
   switch (GameManager::gameState) {
     case GameState::Main:
-      if (PointTest::underPointer().name == "minimap_bgLine") Open();
+      if (Pointer::under().name == "minimap_bgLine") Open();
       break;
     case GameState::MapOpen:
       beginPress();
@@ -75,7 +75,7 @@ void MapManager::TouchDown() {
 void MapManager::beginPress() {
   offset = mapCamera->object().position().xy() - dragPoint();
   if (!mapCamera->screenRect().contains(Input::position())) return;
-  const Hit hit = PointTest::underPointer(mapCamera.get());
+  const Hit hit = Pointer::under(mapCamera.get());
   pressFlag = hit.tag != "ui";
   if (hit.tag == MapPin::ownTag) deletePinObject = hit.object;
 }
@@ -112,7 +112,7 @@ void MapManager::TouchMove() {
 }
 
 void MapManager::offerWarp() {
-  const Hit hit = PointTest::underPointer(mapCamera.get());
+  const Hit hit = Pointer::under(mapCamera.get());
   if (hit.tag != MapPin::campTag) return;
   const int index = hit.object->get<MapPin>()->index;
   if (index == indexOfPresentCamp()) return;

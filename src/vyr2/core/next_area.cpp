@@ -2,7 +2,7 @@
 
 #include "common/fade.h"
 #include "platform/input/input.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/player_controller.h"
 #include "vyr2/core/area_controller.h"
@@ -88,7 +88,7 @@ void NextArea::onContactExit(Object& other) {
 void NextArea::update() {
   if (!Input::held() || !(nextAreaFlag || nextAreaFlag_side)) return;
   // An arrow pressed from afar stays pressed while he walks up to it, though the camera moves it away.
-  const Exit tapped = exitWith(arrowTag, PointTest::meant().tag);
+  const Exit tapped = exitWith(arrowTag, Pointer::meant().tag);
   if (tapped != Exit::None && (isSide(tapped) ? nextAreaFlag_side : nextAreaFlag)) MoveScene(tapped);
 }
 
@@ -135,10 +135,10 @@ void NextArea::resetLayersIfEnteredElsewhere() {
 // A finger that took him here by a trail's arrow lies on the arrival's arrow back, which it must not take in
 // turn. One held on an end's arrow lies ahead of him, and holds on the way he went.
 void NextArea::switchArea(Exit exit) {
-  const bool walksOn = isSide(exit) && Input::held() && PointTest::pressStart().hit.tag == arrowTag(exit);
-  PointTest::fieldReplaced();
+  const bool walksOn = isSide(exit) && Input::held() && Pointer::pressStart().hit.tag == arrowTag(exit);
+  Pointer::fieldReplaced();
   placeView();
-  if (walksOn) PointTest::walkOn();
+  if (walksOn) Pointer::walkOn();
   placePlayer();
   areaController->SetAreaData(GameManager::area, exit);
   GameManager::area = nextArea;

@@ -11,7 +11,7 @@
 #include "platform/motion/tween.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/label.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/slider.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/save_key.h"
@@ -87,7 +87,7 @@ void RepairController::start() {
 }
 
 void RepairController::update() {
-  if (Input::held() && !PointTest::popupAt(Input::position())) closePopups();
+  if (Input::held() && !Pointer::popupAt(Input::position())) closePopups();
 }
 
 void RepairController::SettingView() {

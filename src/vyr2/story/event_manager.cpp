@@ -3,7 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/motion/animator.h"
 #include "platform/ui/button.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/player_controller.h"
 #include "vyr2/core/game_manager.h"
@@ -74,7 +74,7 @@ void EventManager::advance() {
 // A finger that tapped through the scene may still be down on a tap for it as the field comes back, a while
 // after its last line closed; one that has walked him since before it began walks on.
 void EventManager::finishScript() {
-  if (PointTest::pressStart().serial != pressBeforeScript_) PointTest::sceneEnded();
+  if (Pointer::pressStart().serial != pressBeforeScript_) Pointer::sceneEnded();
   GameManager::gameState = GameState::Main;
   handPlayerBack(setPlayerState);
   if (GameManager::targetBuggy && CheckFlag(EventFlagList::COULDNOT_FIND_ANIK)) {
@@ -88,7 +88,7 @@ void EventManager::SetEventData(const EventScript& list, bool autoSave) {
   if (!CanStart(list)) return;
   abandonScript();
   autoSaveFlag = autoSave;
-  pressBeforeScript_ = PointTest::pressStart().serial;
+  pressBeforeScript_ = Pointer::pressStart().serial;
   handOver(list);
 }
 

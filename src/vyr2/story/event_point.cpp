@@ -2,7 +2,7 @@
 
 #include "common/save_data.h"
 #include "platform/input/input.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/map_manager.h"
 #include "vyr2/core/menu_manager.h"
@@ -79,7 +79,7 @@ void EventPoint::onContactExit(Object& other) {
 // camera has moved the point from under the finger by then.
 void EventPoint::update() {
   if (mode != Mode::Tap || !Input::held() || !contactFlag) return;
-  const Hit& began = PointTest::pressStart().hit;
+  const Hit& began = Pointer::pressStart().hit;
   if (began && began.tag == tapTag && began.name == object().name) PlayEvent();
 }
 

@@ -2,7 +2,7 @@
 #include "platform/motion/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "vyr2/core/se_controller.h"
 #include "vyr2/story/event_manager.h"
 
@@ -80,7 +80,7 @@ void EventManager::ShowQuote(const QuoteData& line) {
 }
 
 void EventManager::EndQuote() {
-  PointTest::windowClosed();
+  Pointer::windowClosed();
   coroutineShowQuote.stop();
   stopTextShake();
   quoteAnimating = false;

@@ -8,7 +8,7 @@
 #include "platform/motion/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/se_controller.h"
 #include "vyr2/story/character_data.h"
@@ -99,7 +99,7 @@ void MessageController::dismiss() {
   messages.clear();
   GameManager::isWaiting = false;
   GameManager::gameState = preGameState;
-  PointTest::windowClosed();
+  Pointer::windowClosed();
 }
 
 void MessageController::FlameIn() {

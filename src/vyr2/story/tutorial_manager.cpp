@@ -4,7 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/motion/animator.h"
 #include "platform/ui/label.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/save_key.h"
 #include "vyr2/core/se_controller.h"
@@ -63,7 +63,7 @@ void TutorialManager::start() {
 
 // Only a press that began on the bubble: it trails his head, and a finger that walks him passes over it.
 void TutorialManager::update() {
-  if (isViewing && Input::held() && PointTest::pressStart().hit.name == "tutorialButton") OpenButton();
+  if (isViewing && Input::held() && Pointer::pressStart().hit.name == "tutorialButton") OpenButton();
 }
 
 void TutorialManager::CheckTutorialStart() {

@@ -4,7 +4,7 @@
 
 #include "common/system_script.h"
 #include "platform/ui/label.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "story_game.h"
 #include "vyr1/items/facility.h"
 #include "vyr1/items/story_calls.h"
@@ -182,7 +182,7 @@ TEST(Vyr1Tutorials, TheOfferBesideTheHelmetOpensOnlyForAPressThatBeganOnIt) {
        }},
       {"one spent by a conversation that has just closed",
        [&] {
-         PointTest::windowClosed();
+         Pointer::windowClosed();
          game.press(offer());
        }},
   };

@@ -2,7 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/ui/placement.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "support/overlaps.h"
 #include "support/vyr1_game.h"
 #include "vyr1/items/facility.h"
@@ -54,7 +54,7 @@ TEST(Vyr1Travel, ARoadPressedWhereItWasJustSeenIsTakenOnArrival) {
   game.wait(10);
   const Vec2 seen = arrowOnScreen(game, "road");
   game.wait(15);
-  ASSERT_FALSE(PointTest::at(seen));
+  ASSERT_FALSE(Pointer::at(seen));
   game.press(seen);
   game.until("main_b1", 400);
 }

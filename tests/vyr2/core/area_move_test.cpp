@@ -2,7 +2,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/shape.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "support/vyr2_game.h"
 #include "vyr2/core/area_controller.h"
 #include "vyr2/core/camera_shake.h"
@@ -41,7 +41,7 @@ class AreaMove : public testing::Test {
     game.wait(walked - ago);
     const Vec2 stood = arrowOnScreen(game, Exit::Front);
     game.wait(ago);
-    EXPECT_NE(PointTest::at(stood).tag, arrowTag(Exit::Front));
+    EXPECT_NE(Pointer::at(stood).tag, arrowTag(Exit::Front));
     game.press(stood);
     return trail;
   }

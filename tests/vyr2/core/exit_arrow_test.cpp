@@ -5,7 +5,7 @@
 #include "platform/scene/shape.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/placement.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "vyr2/actors/arena.h"
 #include "vyr2/actors/sprite_animation.h"
 #include "vyr2/core/next_area.h"
@@ -81,7 +81,7 @@ void expectArrowClear(Arena& game, AreaList neighbour, bool arriving) {
   }
   for (const VisibleControl& control : game.look().controls)
     EXPECT_FALSE(grown(reach, slack).overlaps(control.box)) << "the arrow lies under " << control.name;
-  EXPECT_EQ(PointTest::at({box.centre().x, Screen::height - box.centre().y}).tag, arrow.tag);
+  EXPECT_EQ(Pointer::at({box.centre().x, Screen::height - box.centre().y}).tag, arrow.tag);
 }
 
 int orderOf(const Ref<Animator>& figure) { return figure->object().get<Sprite>()->sortingOrder; }

@@ -7,7 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/shape.h"
 #include "platform/ui/label.h"
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 #include "playthrough/vyr2/route.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/player_controller.h"
@@ -28,7 +28,7 @@ Object& mover() { return G::playerIsRiding() ? G::targetBuggy->object() : G::tar
 Vec2 clearPoint(float x) {
   constexpr std::array<float, 4> rowsFromTop{215, 470, 100, 620};
   const auto row = std::ranges::find_if(rowsFromTop, [&](float y) {
-    const std::string tag = PointTest::at({x, Screen::height - y}).tag;
+    const std::string tag = Pointer::at({x, Screen::height - y}).tag;
     return tag != "ui" && tag != "EventObject" && !tag.ends_with("_arrow");
   });
   return {x, row == rowsFromTop.end() ? rowsFromTop[0] : *row};

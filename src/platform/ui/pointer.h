@@ -23,13 +23,13 @@ struct Press {
   uint64_t serial = 0;      // counts the presses
 };
 
-namespace PointTest {
+namespace Pointer {
 
 // What lies under a screen point: the topmost control, with the tag "ui" (a popup's controls answer as
 // the popup), or else the nearest shape that `camera` sees there, if no other camera is drawn over it
 // there. Null means the main camera.
 Hit at(Vec2 screen, const Camera* camera = nullptr);
-Hit underPointer(const Camera* camera = nullptr);
+Hit under(const Camera* camera = nullptr);
 // The popup that is topmost at a screen point; no other control answers.
 Hit popupAt(Vec2 screen);
 
@@ -60,4 +60,4 @@ void windowClosedByTap();
 // Before any component hears of the step: remembers what the camera shows, and takes the step's press.
 void step();
 
-}  // namespace PointTest
+}  // namespace Pointer

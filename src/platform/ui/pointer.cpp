@@ -1,4 +1,4 @@
-#include "platform/ui/point_test.h"
+#include "platform/ui/pointer.h"
 
 #include <deque>
 #include <ranges>
@@ -60,7 +60,7 @@ Ref<Shape> shapeAt(Vec2 screen, const Camera* camera) {
 void watchCamera() {
   const Camera* camera = Camera::main().get();
   if (const uint64_t serial = camera ? camera->serial : 0; serial != sight.camera) {
-    PointTest::fieldReplaced();
+    Pointer::fieldReplaced();
     sight.camera = serial;
   }
   if (!camera) return;
@@ -103,56 +103,56 @@ void notePress() {
 
 }  // namespace
 
-Hit PointTest::at(Vec2 screen, const Camera* camera) {
+Hit Pointer::at(Vec2 screen, const Camera* camera) {
   if (const Control* control = controlAt(screen)) return hitOn(*control);
   const Ref<Shape> shape = shapeAt(screen, camera);
   return shape ? hitOn(shape->object()) : Hit{};
 }
 
-Hit PointTest::underPointer(const Camera* camera) { return at(Input::position(), camera); }
+Hit Pointer::under(const Camera* camera) { return at(Input::position(), camera); }
 
-Hit PointTest::popupAt(Vec2 screen) {
+Hit Pointer::popupAt(Vec2 screen) {
   const Control* control =
       controlAt(screen, [](const Control& c) { return static_cast<bool>(c.object().getInParents<Popup>()); });
   return control ? hitOn(*control) : Hit{};
 }
 
-const Press& PointTest::pressStart() { return lastPress; }
+const Press& Pointer::pressStart() { return lastPress; }
 
-bool PointTest::heldByControl() { return lastPress.onControl || lastPress.spent; }
+bool Pointer::heldByControl() { return lastPress.onControl || lastPress.spent; }
 
-Hit PointTest::meant() {
+Hit Pointer::meant() {
   if (lastPress.onControl || lastPress.spent || !lastPress.onTapPoint) return {};
   return lastPress.hit;
 }
 
-void PointTest::fieldReplaced() {
+void Pointer::fieldReplaced() {
   if (lastPress.onControl || lastPress.onTapPoint) spend(lastPress);
   sight.positions.clear();
 }
 
-void PointTest::walkOn() {
+void Pointer::walkOn() {
   const Camera* camera = Camera::main().get();
   lastPress = {.world = camera ? camera->screenToWorld(Input::position()) : Vec2{},
                .serial = lastPress.serial + 1};
 }
 
-void PointTest::windowClosed() {
+void Pointer::windowClosed() {
   lateUntil = Time::step() + Time::stepsFor(lateSeconds);
   sceneEnded();
 }
 
-void PointTest::sceneEnded() {
+void Pointer::sceneEnded() {
   if (Input::held()) spend(lastPress);
 }
 
-void PointTest::windowClosedByTap() {
+void Pointer::windowClosedByTap() {
   if (!Input::released()) return;
   lateSpot = Input::position();
   lateAtSpotUntil = Time::step() + Time::stepsFor(lateSeconds);
 }
 
-void PointTest::step() {
+void Pointer::step() {
   watchCamera();
   if (Input::pressed()) notePress();
 }
