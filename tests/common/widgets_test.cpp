@@ -41,7 +41,7 @@ TEST(TouchEffect, ShowsOverWindowsButNotOverACover) {
     Game game;
     game.stage([&] {
       buildMainCamera();
-      ui::panel(ui::canvas("Window", ui::depth::dialog), "Panel", {.size = Screen::size});
+      ui::panel(ui::windowCanvas("Window", ui::depth::dialog), "Panel", {.size = Screen::size});
       buildFade(covered);
       buildTouchEffect();
     });

@@ -2,6 +2,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/form_controls.h"
+#include "platform/ui/pointer.h"
 #include "vyr1/items/stocked_game.h"
 #include "vyr1/world/buggy.h"
 #include "vyr1/world/map.h"
@@ -59,7 +60,7 @@ TEST_F(Episode1Panel, AbsurdNumbersCrashNothing) {
     for (const char* field : {"itemnum", "batterylevel", "lifelevel", "knifelevel"}) typeInto(field, number);
     game.tapEach({"addItem", "batterylevelSet", "lifelevelSet", "knifelevelSet", "debugClose"});
     // The menu button lies under the panel's close: at once, a tap there would be the close tapped again.
-    game.waitSeconds(0.5f);
+    game.waitSeconds(Pointer::tapPace);
     game.tapEach({"menubtn", "act2"});
     game.draw();
     game.enterFacility(characterset::Mode::Upgrade);

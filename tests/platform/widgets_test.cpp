@@ -73,37 +73,54 @@ TEST_F(Widgets, TheTopmostControlTakesTheTapAndAnswersThePointer) {
   EXPECT_EQ(Pointer::at({5, 5}).name, "near");
 }
 
-// A scene is loaded in one step, and its camera may well be built where the old scene's camera stood.
-TEST_F(Widgets, APressHeldIntoAFreshSceneIsSpentThoughItsCameraStandsWhereTheOldOneStood) {
-  const Camera* shown = nullptr;
+// A scene is loaded in one step, and its camera may well be built where the old scene's camera stood: the
+// camera's serial, not its address, tells the new field.
+TEST_F(Widgets, APressHeldIntoAFreshSceneIsSpent) {
+  uint64_t shown = 0;
   const auto field = [&] {
-    shown = buildMainCamera().get();
+    shown = buildMainCamera()->serial;
     ui::button(ui::canvas("Canvas", 0), "B", {}, note("click"));
   };
   load("first", field);
-  const Camera* old = shown;
+  const uint64_t old = shown;
   InputFeed::mouseButton(0, true, middle);
   step();
   ASSERT_TRUE(Pointer::pressStart().onControl);
   load("second", field);
   step();
-  if (shown != old) GTEST_SKIP() << "the second scene's camera stands elsewhere";
+  ASSERT_NE(shown, old);
   EXPECT_TRUE(Pointer::pressStart().spent);
 }
 
-// A finger that taps through a conversation taps once more after its last line.
-TEST_F(Widgets, ATapLateForAClosedWindowTakesNoControlOfTheFieldButOneOfAWindowJustOpened) {
-  ui::button(canvas, "Charge", {}, note("charge"));
-  Pointer::windowClosed();
-  tap(middle);
-  EXPECT_EQ(heard(), Log{});
-  const auto answer = ui::button(ui::canvas("Dialog", Canvas::windowDepth), "Yes", {}, note("yes"));
-  tap(middle);
-  EXPECT_EQ(heard(), Log{"yes"});
-  answer->object().setActive(false);
-  step(Time::stepsFor(0.4f));
-  tap(middle);
-  EXPECT_EQ(heard(), Log{"charge"});
+// A finger that taps through a conversation taps once more after its last line, where it tapped: that tap
+// is spent, as is the rest of its run, on the field's controls but not on a window opened since. A tap
+// elsewhere, or after a pause, is the player's next wish.
+TEST_F(Widgets, TheRunOfTapsThatClosedAWindowTakesNoControlOfTheField) {
+  ui::button(canvas, "Charge", {.at = {}, .size = {600, 300}}, note("charge"));
+  const int pace = static_cast<int>(Time::stepsFor(Pointer::tapPace));
+  const auto closeAWindow = [&] {
+    const Pointer::Moment opened = Pointer::now();
+    InputFeed::mouseButton(0, true, middle);
+    step();
+    Pointer::windowClosed(opened);
+    InputFeed::mouseButton(0, false, middle);
+    step();
+    heard();
+  };
+  const auto tapAfter = [&](int steps, Vec2 at) {
+    step(steps);
+    tap(at);
+    return heard();
+  };
+  closeAWindow();
+  EXPECT_EQ(tapAfter(pace / 2, middle), Log{}) << "once more";
+  EXPECT_EQ(tapAfter(pace / 2, middle + Vec2{20, 0}), Log{}) << "and again, beside it";
+  EXPECT_EQ(tapAfter(pace + 2, middle), Log{"charge"}) << "after a pause";
+  closeAWindow();
+  EXPECT_EQ(tapAfter(pace / 2, middle + Vec2{200, 0}), Log{"charge"}) << "elsewhere";
+  closeAWindow();
+  ui::button(ui::windowCanvas("Dialog", 0), "Yes", {}, note("yes"));
+  EXPECT_EQ(tapAfter(pace / 2, middle), Log{"yes"}) << "on a window opened since";
 }
 
 // Such as the ship's buttons as the player passes: a finger lifted where it pressed pressed them.
@@ -116,6 +133,13 @@ TEST_F(Widgets, AButtonThatFadesOrSlidesFromUnderTheFingerIsClickedStillUnlessIt
     Log heard;
   } cases[] = {
       {"it fades out", [&] { face.tint.a = 0; }, [&] { face.tint.a = 1; }, {"click"}},
+      {"it fades out long before the finger lifts",
+       [&] {
+         face.tint.a = 0;
+         step(Time::stepsFor(Pointer::tapPace));
+       },
+       [&] { face.tint.a = 1; },
+       {}},
       {"it slides away", [&] { face.localPosition.y = 80; }, [&] { face.localPosition.y = 0; }, {"click"}},
       {"it is switched off", [&] { face.setActive(false); }, [&] { face.setActive(true); }, {}},
       {"the finger moves off",

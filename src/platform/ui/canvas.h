@@ -7,14 +7,17 @@
 // A world canvas stands in the field and is sorted among the sprites, as one, with `depth` as its order.
 class Canvas : public Component {
  public:
-  // Screen canvases from this depth up hold windows, which open over the field. Below it, and in the
-  // world, lie the field's own controls: its HUD, its map and the buttons that stand among its actors.
-  static constexpr int windowDepth = 40;
+  // Whose controls it holds: the field's own (its HUD, its minimap, the buttons that stand among its actors),
+  // or a window's, opened over the field. A press meant for a window that has just closed takes none of the
+  // field's controls, but a window opened since answers it.
+  enum class Holds { Field, Window };
 
-  explicit Canvas(int depth = 0, bool inWorld = false) : depth(depth), inWorld(inWorld) {}
+  explicit Canvas(int depth = 0, bool inWorld = false, Holds holds = Holds::Field)
+      : depth(depth), inWorld(inWorld), holds(holds) {}
 
   int depth;
   bool inWorld;
+  Holds holds;
 };
 
 // Cuts off, for drawing and for taps, what its descendants hold outside the object's box.

@@ -7,15 +7,18 @@
 #include "platform/scene/shape.h"
 #include "platform/ui/pointer.h"
 
-// Where a held finger sends a walker. A press that began on a tap point heads for the field's point it
-// touched, and one that began on something it goes to (a shape whose object has a `Goal`) for that thing,
-// though the camera, following the walker, moves them from under the finger. Such a thing keeps the press
-// only while it is there to go to and the finger stays on it: once it is taken, or its field left, or the
-// finger slides off it, the press follows the finger, as any other press does.
+// Where a held finger sends a walker: nowhere for a press that began on a control or is spent, which ends
+// the walk where he is, as a button pressed as he passes means to act there. A press that began on a tap
+// point heads for the field's point it touched, and one that began on something it goes to (a shape whose
+// object has a `Goal`) for that thing, though the camera, following the walker, moves them from under the
+// finger. Such a thing keeps the press only while it is there to go to and the finger stays on it: once it is
+// taken, or its field left, or the finger slides off it, the press follows the finger, as any other press
+// does.
 template <class Goal>
 class FingerAim {
  public:
-  Vec2 target() {
+  std::optional<Vec2> target() {
+    if (Pointer::heldByControl()) return std::nullopt;
     const Press& press = Pointer::pressStart();
     if (std::exchange(press_, press.serial) != press.serial) aim_ = aimOf(press);
     if (aim_ && !aim_->holds(press)) aim_.reset();

@@ -1,6 +1,7 @@
 #include "platform/ui/pointer.h"
 
 #include <deque>
+#include <limits>
 #include <ranges>
 
 #include "platform/core/clock.h"
@@ -15,20 +16,27 @@ namespace {
 // About the time that a finger takes to follow what the eye saw. Much longer, and a finger that lands
 // where an arrow passed on its way across the screen takes it unasked.
 constexpr size_t stepsOfSight = 18;
-// About the time a finger that taps through lines takes for one more tap.
-constexpr float lateSeconds = 0.4f;
 // About how far apart two taps of one finger on one spot land.
 constexpr float fingertip = 48;
 
 Press lastPress;
-int64_t lateUntil = 0;  // the step from which a press is on time again
-// Where a button that closed a window was tapped, and the step from which a press there is on time again.
-Vec2 lateSpot;
-int64_t lateAtSpotUntil = 0;
 
-bool late(Vec2 screen) {
-  const int64_t now = Time::step();
-  return now < lateUntil || (now < lateAtSpotUntil && (screen - lateSpot).length() <= fingertip);
+// The finger's run of taps: presses each begun within `tapPace` of the last lift and where the last landed.
+struct Run {
+  uint64_t first = 0;  // the serial of its first press
+  Vec2 spot;           // where its last press landed
+  int64_t liftedAt = std::numeric_limits<int64_t>::min() / 2;
+  uint64_t closed = 0;  // the run that closed a window, whose further taps are late
+} run;
+
+// Whether the press that begins at `screen` goes on with the run, and is late for a window that the run
+// closed.
+bool late(Vec2 screen, uint64_t serial) {
+  const bool goesOn = Time::step() - run.liftedAt < Time::stepsFor(Pointer::tapPace) &&
+                      (screen - run.spot).length() <= fingertip;
+  if (!goesOn) run.first = serial;
+  run.spot = screen;
+  return goesOn && run.first == run.closed;
 }
 
 // It walks and taps nothing more until it is lifted.
@@ -77,6 +85,7 @@ void takeForOneJustSeen(Press& press) {
     for (const Ref<Shape>& shape : Contacts::shapesAt(world)) {
       if (!shape->takesLatePresses) continue;
       press.hit = hitOn(shape->object());
+      press.began = shape->object();
       press.world = world;
       press.onTapPoint = true;
       return;
@@ -92,11 +101,14 @@ void notePress() {
   lastPress = {.hit = control ? hitOn(*control)
                       : shape ? hitOn(shape->object())
                               : Hit{},
+               .began = control ? Ref<Object>(control->object())
+                        : shape ? Ref<Object>(shape->object())
+                                : nullptr,
                .world = camera ? camera->screenToWorld(screen) : Vec2{},
                .onControl = control != nullptr,
                .onTapPoint = shape && shape->tappable,
                .serial = lastPress.serial + 1};
-  if (late(screen)) return spend(lastPress);
+  if (late(screen, lastPress.serial)) return spend(lastPress);
   const bool onField = camera && !control && Camera::topmostAt(screen) == camera;
   if (onField && !lastPress.onTapPoint) takeForOneJustSeen(lastPress);
 }
@@ -119,6 +131,17 @@ Hit Pointer::popupAt(Vec2 screen) {
 
 const Press& Pointer::pressStart() { return lastPress; }
 
+Pointer::Moment Pointer::now() { return lastPress.serial; }
+
+bool Pointer::beganAfter(Moment moment) { return lastPress.serial > moment; }
+
+bool Pointer::beganOn(const Object& object) {
+  for (const Object* at = lastPress.began.get(); at; at = at->parent()) {
+    if (at == &object) return true;
+  }
+  return false;
+}
+
 bool Pointer::heldByControl() { return lastPress.onControl || lastPress.spent; }
 
 Hit Pointer::meant() {
@@ -137,22 +160,14 @@ void Pointer::walkOn() {
                .serial = lastPress.serial + 1};
 }
 
-void Pointer::windowClosed() {
-  lateUntil = Time::step() + Time::stepsFor(lateSeconds);
-  sceneEnded();
-}
-
-void Pointer::sceneEnded() {
+void Pointer::windowClosed(Moment opened) {
+  if (!beganAfter(opened)) return;
+  run.closed = run.first;
   if (Input::held()) spend(lastPress);
-}
-
-void Pointer::windowClosedByTap() {
-  if (!Input::released()) return;
-  lateSpot = Input::position();
-  lateAtSpotUntil = Time::step() + Time::stepsFor(lateSeconds);
 }
 
 void Pointer::step() {
   watchCamera();
   if (Input::pressed()) notePress();
+  if (Input::released()) run.liftedAt = Time::step();
 }

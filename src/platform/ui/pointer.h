@@ -15,8 +15,9 @@ struct Hit {
 // move it from under the finger. One where a shape that takes late presses stood a moment before, as the
 // camera showed it then, began on that shape, at the point that it touched then.
 struct Press {
-  Hit hit;     // what lay under it then
-  Vec2 world;  // the field's point under it then, as the main camera showed it
+  Hit hit;            // what lay under it then
+  Ref<Object> began;  // the control or shape itself, though it lie within a popup
+  Vec2 world;         // the field's point under it then, as the main camera showed it
   bool onControl = false;
   bool onTapPoint = false;  // a shape in the field that is meant to be tapped
   bool spent = false;       // what it began on has gone: its field, or a window that closed just before
@@ -24,6 +25,18 @@ struct Press {
 };
 
 namespace Pointer {
+
+// The longest pause, from lift to press, between two taps of a finger that taps on. A press that follows
+// the last one sooner and where it landed is the same finger tapping once more.
+inline constexpr float tapPace = 0.75f;
+
+// A moment, told by the presses begun before it.
+using Moment = uint64_t;
+Moment now();
+// Whether the last press, which lasts while `Input::held()`, began after `moment`, or on `object` or a
+// control within it. These are the only questions that a control asks of a press.
+bool beganAfter(Moment moment);
+bool beganOn(const Object& object);
 
 // What lies under a screen point: the topmost control, with the tag "ui" (a popup's controls answer as
 // the popup), or else the nearest shape that `camera` sees there, if no other camera is drawn over it
@@ -48,15 +61,10 @@ void fieldReplaced();
 // Then, for a press that began on the way off the field's end, which is the way on through the new one: it
 // walks on from here as though begun on the new field, on nothing.
 void walkOn();
-// A window that took taps anywhere has closed. The press held now, and any that begins in the next
-// fraction of a second, was meant for it by a finger that kept tapping a moment longer: it is spent.
-void windowClosed();
-// A scene that took taps anywhere has handed the field back: the press held now, which began in it, was
-// meant for it, and is spent.
-void sceneEnded();
-// A window has closed. If a tap on one of its buttons closed it, a press that begins where that tap was in
-// the next fraction of a second is the finger tapping once more: it is spent. One elsewhere is on time.
-void windowClosedByTap();
+// A window or a scene that opened at `opened` has closed. A press held now that began in it was meant for
+// it, and is spent; so is the rest of the run of taps that closed it: a press at the same spot, each within
+// `tapPace` of the last. A press elsewhere, or after a pause, is the player's next wish.
+void windowClosed(Moment opened = 0);
 // Before any component hears of the step: remembers what the camera shows, and takes the step's press.
 void step();
 

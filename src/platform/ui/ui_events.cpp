@@ -1,3 +1,4 @@
+#include "platform/core/clock.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/placement.h"
@@ -8,10 +9,14 @@ namespace {
 
 constexpr float dragThreshold = 12;
 constexpr float wheelPixels = 60;
+// About the time between a finger's landing and its lift in a quick tap: a control that faded or slid from
+// under a finger longer ago than this was no longer what the finger meant as it lifted.
+constexpr int64_t stepsOfATap = 8;
 
 Ref<Control> pressed;
 Vec2 pressedAt;
 std::optional<Placement> pressedPlace;  // where it showed as the press began
+int64_t lastUnderFinger = 0;            // the last step in which it showed under the finger
 
 bool usable(const Ref<Control>& control) { return control && control->running() && control->interactable; }
 
@@ -24,6 +29,7 @@ void press(Ref<Control> control) {
   pressed = control;
   pressedAt = Input::position();
   pressedPlace = control ? Placement::of(control->object()) : std::nullopt;
+  lastUnderFinger = Time::step();
   if (usable(control)) control->pointerDown(pointerWithin(*control).value_or(Vec2{}));
 }
 
@@ -36,19 +42,25 @@ void handOverDrag() {
   press(list);
 }
 
-// A button that fades out or slides away under a finger lifted where it pressed was pressed all the same.
+void noteWhetherUnderFinger(const Control& control) {
+  if (controlAt(Input::position()) == &control) lastUnderFinger = Time::step();
+}
+
+// A button that fades out or slides away under a finger lifted where it pressed a moment later was pressed
+// all the same; one that has been gone for longer was not what the finger meant as it lifted.
 bool releasedOn(const Control& control) {
   const Control* now = controlAt(Input::position());
   if (now) return now == &control;
-  return pressedPlace && covers(control, *pressedPlace, Input::position());
+  return pressedPlace && covers(control, *pressedPlace, Input::position()) &&
+         Time::step() - lastUnderFinger <= stepsOfATap;
 }
 
-// A press that a window which has just closed was meant to take takes none of the field's controls, whether
-// it began after the window closed or before; one that has just opened over the field answers it.
+// A spent press takes none of the field's controls, whether it was spent as it began or while it was held;
+// a window opened over the field answers it.
 bool answers(const Control& control) {
   if (!Pointer::pressStart().spent) return true;
-  const auto placement = Placement::of(control.object());
-  return placement && placement->layer.first >= Canvas::windowDepth;
+  const auto canvas = control.object().getInParents<Canvas>();
+  return canvas && canvas->holds == Canvas::Holds::Window;
 }
 
 void release() {
@@ -78,6 +90,7 @@ void UiEvents::step() {
   if (pressed && !pressed->running()) pressed = nullptr;
   if (!pressed) return;
   if (!Input::held()) return release();
+  noteWhetherUnderFinger(*pressed);
   handOverDrag();
   if (!usable(pressed)) return;
   if (const auto at = pointerWithin(*pressed)) pressed->pointerHeld(*at);

@@ -66,7 +66,7 @@ Object& buildMinimap(Ref<Camera> camera) {
 }
 
 Object& buildFrame(const Legend& legend) {
-  Object& window = ui::node(ui::canvas("MapCanvas", ui::depth::map), "MapWindow");
+  Object& window = ui::node(ui::windowCanvas("MapCanvas", ui::depth::map), "MapWindow");
   ui::dimmer(window);
   ui::panel(window, "Frame", {.size = viewport + Vec2{200, 112}});
   addLegend(window, legend);

@@ -13,7 +13,7 @@ Ref<Camera> buildMainCamera(Vec2 at, float orthographicSize) {
 }
 
 Ref<Fade> buildFade(bool covered) {
-  Object& canvas = ui::canvas("FadeCanvas", ui::depth::fade);
+  Object& canvas = ui::windowCanvas("FadeCanvas", ui::depth::fade);
   canvas.add<FadeMask>()->color = Color::hex("#000000");
   canvas.add<Control>();
   const auto fade = canvas.add<Fade>();
@@ -25,7 +25,7 @@ Ref<Fade> buildFade(bool covered) {
 void buildTouchEffect() {
   // Under the fade, so that a screen that a fade covers shows nothing else: its frame then makes the
   // pictures that will show when it uncovers.
-  const Ref<Object> canvas = ui::canvas("TouchEffect", ui::depth::touch);
+  const Ref<Object> canvas = ui::windowCanvas("TouchEffect", ui::depth::touch);
   canvas->add<TouchEffect>()->effect = {
       "Ripple", [=](Object& ripple) {
         // Onto the canvas, so that it shows over windows too.

@@ -50,10 +50,10 @@ void addButtonContents(Button& button, const ButtonOptions& options) {
 
 }  // namespace
 
-Object& canvas(std::string name, int depth) {
+Object& canvas(std::string name, int depth, Canvas::Holds holds) {
   Object& root = Scene::create(std::move(name));
   root.size = Screen::size;
-  root.add<Canvas>(depth);
+  root.add<Canvas>(depth, false, holds);
   return root;
 }
 

@@ -24,8 +24,8 @@ constexpr Color night = Color::hex("#0a1a21");
 
 // Depths of screen canvases and cameras; the main camera is at -1.
 namespace depth {
-constexpr int hud = 10, map = 20, mapCamera = 25, mapControls = 30, window = Canvas::windowDepth, speech = 50,
-              banner = 60, gameOver = 70, dialog = 80, debug = 90, touch = 95, fade = 100, overFade = 110;
+constexpr int hud = 10, map = 20, mapCamera = 25, mapControls = 30, window = 40, speech = 50, banner = 60,
+              gameOver = 70, dialog = 80, debug = 90, touch = 95, fade = 100, overFade = 110;
 }
 
 struct Box {
@@ -52,7 +52,11 @@ struct ButtonOptions {
   float fontSize = 22;
 };
 
-Object& canvas(std::string name, int depth);
+Object& canvas(std::string name, int depth, Canvas::Holds holds = Canvas::Holds::Field);
+// A screen canvas for a window over the field.
+inline Object& windowCanvas(std::string name, int depth) {
+  return canvas(std::move(name), depth, Canvas::Holds::Window);
+}
 // Widgets on a field object, 64 px to a unit; `at` is in the parent's units.
 Object& worldCanvas(Object& parent, std::string name, Vec2 at, int sortingOrder);
 

@@ -7,7 +7,7 @@
 
 void buildBootScene() {
   buildMainCamera()->background = cautionBackground;
-  Object& group = ui::node(ui::canvas("Canvas", ui::depth::window), "Pages");
+  Object& group = ui::node(ui::windowCanvas("Canvas", ui::depth::window), "Pages");
   group.tint.a = 0;
 
   const auto boot = Scene::create("AttentionScene").add<AttentionScene>();

@@ -64,7 +64,7 @@ void buildActions(Object& root, Page page) {
 }
 
 void buildQuestions(Page page) {
-  Object& canvas = ui::canvas("OptionDialogs", ui::depth::dialog);
+  Object& canvas = ui::windowCanvas("OptionDialogs", ui::depth::dialog);
   const auto deletion =
       ui::questionWindow(canvas, "deleteWindow", {"deleteYesBtn", bind(page, &menusetting::deleteYesBtn)},
                          {"deleteNoBtn", bind(page, &menusetting::deleteNoBtn)});
@@ -98,7 +98,7 @@ Ref<menusetting> buildOptionPage(Object& parent, Vec2 at, Ref<VYR1::move> player
 }
 
 Object& buildCreditsWindow(int episode, Action onClose) {
-  Object& window = ui::modalPanel(ui::canvas("Credits", ui::depth::dialog), "creditWindow", {820, 560});
+  Object& window = ui::modalPanel(ui::windowCanvas("Credits", ui::depth::dialog), "creditWindow", {820, 560});
   ui::heading(window, tr("クレジット", "Credits"), "ui/hud_glyphs#book");
   ui::closeButton(window, "creditCloseBtn", std::move(onClose));
   ui::image(window, "Logo", "title/logo" + std::to_string(episode), {{0, 160}, {440, 130}});

@@ -90,7 +90,7 @@ void buildSlots(Object& canvas, Title title) {
 }
 
 void buildCaution(Title title) {
-  Object& page = ui::solid(ui::canvas("Caution", ui::depth::debug), "vyr2Attention", {{}, Screen::size},
+  Object& page = ui::solid(ui::windowCanvas("Caution", ui::depth::debug), "vyr2Attention", {{}, Screen::size},
                            cautionBackground)
                      ->object();
   page.add<Control>();
@@ -102,7 +102,7 @@ void buildCaution(Title title) {
 }  // namespace
 
 void buildTitleWindows(Title title) {
-  Object& canvas = ui::canvas("Windows", ui::depth::window);
+  Object& canvas = ui::windowCanvas("Windows", ui::depth::window);
   buildNotice(canvas, title);
   buildOptions(canvas, title);
   buildCarryOver(canvas, title);

@@ -1,10 +1,7 @@
 #include "vyr1/story/goal_banner.h"
 
 #include "common/sound_players.h"
-#include "platform/core/clock.h"
-#include "platform/input/input.h"
 #include "platform/ui/label.h"
-#include "platform/ui/pointer.h"
 #include "vyr1/story/message.h"
 #include "vyr1/story/terminal.h"
 #include "vyr1/story/tutorial.h"
@@ -14,9 +11,6 @@ namespace VYR1 {
 namespace {
 
 constexpr float secondsShown = 4;
-// About the longest that a finger tapping on through lines stays up between two taps; after a longer pause
-// it has stopped to look.
-constexpr float pauseSeconds = 0.75f;
 
 // Pixels a step, by the distance from the shown position.
 struct Pace {
@@ -54,7 +48,6 @@ void Goal::show(int id) {
   }
   _alertmode = Mode::SlidingIn;
   _alertBackFlag = false;
-  firstPressAtRest = std::numeric_limits<uint64_t>::max();
 }
 
 void Goal::hideAlert() {
@@ -62,7 +55,6 @@ void Goal::hideAlert() {
 }
 
 void Goal::visibleGoalList() {
-  if (runStart < firstPressAtRest && _alertmode != Mode::Hidden) return;
   // The inside of the ship has no message window, and nothing there needs closing.
   if (Message::instance) {
     dismissDialogs();
@@ -75,7 +67,6 @@ void Goal::visibleGoalList() {
 }
 
 void Goal::update() {
-  noteRunOfTaps();
   if (placeTaken()) {
     makeWay();
   } else if (waiting != nothingWaits) {
@@ -83,12 +74,6 @@ void Goal::update() {
   }
   if (_alertmode == Mode::SlidingIn) slideIn(alert->localPosition.y);
   if (_alertmode == Mode::SlidingOut) slideOut(alert->localPosition.y);
-}
-
-void Goal::noteRunOfTaps() {
-  if (Input::released()) liftedAt = Time::step();
-  if (Input::pressed() && Time::step() - liftedAt >= Time::stepsFor(pauseSeconds))
-    runStart = Pointer::pressStart().serial;
 }
 
 void Goal::makeWay() {
@@ -103,7 +88,6 @@ void Goal::slideIn(float& y) {
   if (y >= _alertEndPos) return;
   y = _alertEndPos;
   _alertmode = Mode::Shown;
-  firstPressAtRest = Pointer::pressStart().serial + 1;
   after(secondsShown, [this] { hideAlert(); });
 }
 

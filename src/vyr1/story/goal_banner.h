@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-
 #include "platform/scene/object.h"
 
 class Label;
@@ -40,16 +38,12 @@ class Goal : public Component {
   void show(int id);
   // Sends an arriving or shown banner back to wait while its place is taken.
   void makeWay();
-  void noteRunOfTaps();
 
   static constexpr int nothingWaits = -1;
   int waiting = nothingWaits;  // the goal that is to show
   int showing = nothingWaits;
 
-  bool _alertBackFlag = false;    // it was tapped away
-  uint64_t firstPressAtRest = 0;  // the serial of the first press that began after it came to rest
-  uint64_t runStart = 0;          // the serial of the first press of the finger's present run of taps
-  int64_t liftedAt = std::numeric_limits<int64_t>::min() / 2;  // the step at which the finger last lifted
+  bool _alertBackFlag = false;  // it was tapped away
 };
 
 }  // namespace VYR1

@@ -114,8 +114,7 @@ void map::lookAtCurrentCell() {
 // Only for a press that began on the minimap: not for one spent by a window that has just closed, nor for a
 // finger that slides onto it.
 void map::update() {
-  if (!Input::held() || playerHeld() || playerDead() || Pointer::pressStart().hit.name != "minimap_bgLine")
-    return;
+  if (!Input::held() || playerHeld() || playerDead() || !minimap || !Pointer::beganOn(*minimap)) return;
   mapmode = Mode::Browsing;
   activeMap();
 }

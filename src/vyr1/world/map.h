@@ -45,6 +45,7 @@ class map : public Component {
   static inline Ref<map> instance;
 
   Ref<Camera> cam;
+  Ref<Object> minimap;  // a press that begins on it opens the map
   Ref<mapui> window;
   std::vector<WarpPoint> warpPoints;  // in the order of `warpSites()`
   Ref<Layout> warpList;

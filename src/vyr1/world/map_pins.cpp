@@ -90,7 +90,7 @@ void mappop::act(Vec2 world, Vec2 mapPosition) {
   t1->text = fmt::format("Pin {:02}/ {}", countedPins(), maxpin);
   pos1 = world;
   pos2 = mapPosition;
-  pressedSinceOpened = false;
+  openedAt = Pointer::now();
   after(dismissDelay, [this] { flag = true; });
 }
 
@@ -122,8 +122,7 @@ void mappop::dismiss() {
 }
 
 void mappop::update() {
-  if (Input::pressed()) pressedSinceOpened = true;
-  if (flag && pressedSinceOpened && Input::released()) dismiss();
+  if (flag && Input::released() && Pointer::beganAfter(openedAt)) dismiss();
 }
 
 }  // namespace VYR1

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/scene/scene.h"
+#include "platform/ui/pointer.h"
 
 class Camera;
 class Label;
@@ -51,7 +52,7 @@ class mappop : public Component {
 
   bool flag = false;  // the next release dismisses it
   // The press that opened it may be held on past the second: only a later one dismisses it.
-  bool pressedSinceOpened = false;
+  Pointer::Moment openedAt = 0;
   Vec2 pos1, pos2;
 };
 

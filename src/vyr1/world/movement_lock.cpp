@@ -8,6 +8,8 @@
 namespace VYR1 {
 namespace {
 
+Pointer::Moment lockedAt = 0;  // when a window or a story last took the player
+
 void setLock(MoveMode onFoot, BuggyMode riding) {
   if (playerRides() && buggy::instance) {
     buggy::instance->mode = riding;
@@ -27,13 +29,14 @@ void lockPlayer() {
     move::instance->halt();
   }
   setLock(MoveMode::Locked, BuggyMode::Locked);
+  lockedAt = Pointer::now();
 }
 
 // A second tap on the button that closed the window is no tap on what lay under the button, such as the menu
 // button under the big map's close or the minimap under the menu's.
 void releasePlayer() {
   setLock(MoveMode::Free, BuggyMode::Driven);
-  Pointer::windowClosedByTap();
+  Pointer::windowClosed(lockedAt);
 }
 
 bool playerRides() { return move::movemode == MoveMode::Riding; }

@@ -51,28 +51,24 @@ bool Mover::followTouch(bool mayOpenTutorial) {
     letGoOfTheEdge();
     return true;
   }
-  // A finger on a button ends the walk where he is, as Dig pressed while passing a vein means to dig there.
-  if (btnScript::isPressing) {
-    halt();
-    return false;
-  }
-  if (Pointer::pressStart().hit.name == "btn_tutorial" && mayOpenTutorial) {
+  if (mayOpenTutorial && pressBeganOnTutorialOffer()) {
     openOfferedTutorial();
     return false;
   }
-  if (Pointer::heldByControl()) {
+  const auto aim = finger_.target();
+  if (!aim || btnScript::isPressing) {
     halt();
     return false;
   }
   const Hit aimed = Pointer::meant();
-  if (aimed.tag == "road" && aimed.object->get<markArrow>()->checkRange(object())) {
-    aimed.object->get<markArrow>()->take();
+  const Ref<markArrow> trail = aimed ? aimed.object->get<markArrow>() : nullptr;
+  if (trail && trail->checkRange(object())) {
+    trail->take();
     return false;
   }
-  if (aimed.tag == "road2") aimed.object->get<markArrowLR>()->P();
-  const Vec2 aim = finger_.target();
-  tappos = finger_.followsFinger() ? pastTheEdge(aim) : aim;
-  pushedPast = tappos.x - aim.x;
+  if (const Ref<markArrowLR> side = aimed ? aimed.object->get<markArrowLR>() : nullptr) side->P();
+  tappos = finger_.followsFinger() ? pastTheEdge(*aim) : *aim;
+  pushedPast = tappos.x - aim->x;
   return true;
 }
 

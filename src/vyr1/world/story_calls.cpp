@@ -1,5 +1,7 @@
 #include "vyr1/world/story_calls.h"
 
+#include "platform/motion/animator.h"
+#include "platform/ui/pointer.h"
 #include "vyr1/story/message.h"
 #include "vyr1/story/set_story.h"
 #include "vyr1/story/terminal.h"
@@ -17,6 +19,13 @@ void tellStoryWithChoice(STORYKEY key, int messageSet) {
 }
 
 void reportGoal(int goal) { tanmatu::instance->setGoalClearedList(goal); }
+
+bool pressBeganOnTutorialOffer() {
+  const Tutorial* tutorial = Tutorial::instance.get();
+  if (!tutorial) return false;
+  const auto on = [](const auto& part) { return part && Pointer::beganOn(part->object()); };
+  return on(tutorial->alert) || (tutorial->Tutorialbtn && Pointer::beganOn(*tutorial->Tutorialbtn));
+}
 
 void openOfferedTutorial() { Tutorial::instance->open(); }
 

@@ -10,6 +10,8 @@ void tellStory(STORYKEY key, int messageSet);
 // The same for a message that ends in a choice. Its step counts as having happened at once.
 void tellStoryWithChoice(STORYKEY key, int messageSet);
 void reportGoal(int goal);
+// Whether the press began on the tutorial's offer: its banner or the bubble over the player's head.
+bool pressBeganOnTutorialOffer();
 // Opens the tutorial page that the tutorial button offers, and hides the button.
 void openOfferedTutorial();
 // Closes the tutorial, both terminals, the reward window and the message, and leaves the player locked.

@@ -78,12 +78,12 @@ void BuggyController::ride() {
 
 void BuggyController::drive() {
   if (Input::held()) {
-    // A finger on a button, or spent, ends the drive where it is.
-    if (Pointer::heldByControl()) {
+    const auto aim = finger_.target();
+    if (!aim) {
       tapPosition = buggyPosition;
       return idle();
     }
-    tapPosition = finger_.target();
+    tapPosition = *aim;
   }
   if (tapPosition.x == buggyPosition.x) return idle();
   audioSource->setVolume(SystemScript::seVolume / SystemScript::maxVolume);

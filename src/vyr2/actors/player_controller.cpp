@@ -81,12 +81,12 @@ void PlayerController::update() {
 
 void PlayerController::walk() {
   if (Input::held()) {
-    // A finger on a button, or spent, ends the walk where he is.
-    if (Pointer::heldByControl()) {
+    const auto aim = finger_.target();
+    if (!aim) {
       tapPosition = playerPosition;
       return halt();
     }
-    tapPosition = besidePressedPoint(finger_.target());
+    tapPosition = besidePressedPoint(*aim);
   }
   const float toGo = tapPosition.x - playerPosition.x;
   if (toGo == 0) return halt();
@@ -101,8 +101,8 @@ void PlayerController::walk() {
 
 // A tap on someone, or on something to look at, from afar brings him up beside it, not into it.
 Vec2 PlayerController::besidePressedPoint(Vec2 aim) const {
-  const Hit& pressed = Pointer::pressStart().hit;
-  if (!pressed || pressed.tag != EventPoint::tapTag) return aim;
+  const Hit pressed = Pointer::meant();
+  if (!pressed || !pressed.object->getInParents<EventPoint>()) return aim;
   const float x = pressed.object->get<Shape>()->bounds().centre().x;
   return {x + (playerPosition.x < x ? -meetingDistance : meetingDistance), aim.y};
 }

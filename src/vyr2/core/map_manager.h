@@ -62,6 +62,7 @@ class MapManager : public Component {
   Template waitAnimation;
   Ref<Label> errorText, warpText, sbcBatteryText;
   Ref<Object> gestureHint;
+  Ref<Object> minimap;  // a press that begins on it opens the map
   // Each is named after the quarter of the screen in which it is called up.
   Ref<Object> popup_leftdown, popup_leftup, popup_rightdown, popup_rightup;
   Ref<Object> warp_leftdown, warp_leftup, warp_rightdown, warp_rightup;

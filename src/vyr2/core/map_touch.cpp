@@ -52,7 +52,7 @@ void MapManager::TouchDown() {
   deletePinObject = nullptr;
   switch (GameManager::gameState) {
     case GameState::Main:
-      if (Pointer::under().name == "minimap_bgLine") Open();
+      if (minimap && Pointer::beganOn(*minimap)) Open();
       break;
     case GameState::MapOpen:
       beginPress();

@@ -87,9 +87,9 @@ void NextArea::onContactExit(Object& other) {
 
 void NextArea::update() {
   if (!Input::held() || !(nextAreaFlag || nextAreaFlag_side)) return;
-  // An arrow pressed from afar stays pressed while he walks up to it, though the camera moves it away.
-  const Exit tapped = exitWith(arrowTag, Pointer::meant().tag);
-  if (tapped != Exit::None && (isSide(tapped) ? nextAreaFlag_side : nextAreaFlag)) MoveScene(tapped);
+  // Its arrow pressed from afar stays pressed while he walks up to it, though the camera moves it away.
+  if (!Pointer::meant() || !Pointer::beganOn(object())) return;
+  if (isSide(side()) ? nextAreaFlag_side : nextAreaFlag) MoveScene(side());
 }
 
 void NextArea::MoveScene(Exit exit) {
@@ -135,7 +135,7 @@ void NextArea::resetLayersIfEnteredElsewhere() {
 // A finger that took him here by a trail's arrow lies on the arrival's arrow back, which it must not take in
 // turn. One held on an end's arrow lies ahead of him, and holds on the way he went.
 void NextArea::switchArea(Exit exit) {
-  const bool walksOn = isSide(exit) && Input::held() && Pointer::pressStart().hit.tag == arrowTag(exit);
+  const bool walksOn = isSide(exit) && Input::held() && Pointer::meant() && Pointer::beganOn(object());
   Pointer::fieldReplaced();
   placeView();
   if (walksOn) Pointer::walkOn();

@@ -74,7 +74,7 @@ void EventManager::advance() {
 // A finger that tapped through the scene may still be down on a tap for it as the field comes back, a while
 // after its last line closed; one that has walked him since before it began walks on.
 void EventManager::finishScript() {
-  if (Pointer::pressStart().serial != pressBeforeScript_) Pointer::sceneEnded();
+  Pointer::windowClosed(scriptBegan_);
   GameManager::gameState = GameState::Main;
   handPlayerBack(setPlayerState);
   if (GameManager::targetBuggy && CheckFlag(EventFlagList::COULDNOT_FIND_ANIK)) {
@@ -88,7 +88,7 @@ void EventManager::SetEventData(const EventScript& list, bool autoSave) {
   if (!CanStart(list)) return;
   abandonScript();
   autoSaveFlag = autoSave;
-  pressBeforeScript_ = Pointer::pressStart().serial;
+  scriptBegan_ = Pointer::now();
   handOver(list);
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/motion/tween.h"
+#include "platform/ui/pointer.h"
 #include "vyr2/story/event_data.h"
 
 class Animator;
@@ -107,7 +108,7 @@ class EventManager : public Component {
   EventScript temp_eventDataList;
   int scriptsDropped_ = 0;
   // The serial of the last press before the script began.
-  uint64_t pressBeforeScript_ = 0;
+  Pointer::Moment scriptBegan_ = 0;
   bool selectFlag = false;
   PlayerState setPlayerState{};
 

@@ -79,8 +79,7 @@ void EventPoint::onContactExit(Object& other) {
 // camera has moved the point from under the finger by then.
 void EventPoint::update() {
   if (mode != Mode::Tap || !Input::held() || !contactFlag) return;
-  const Hit& began = Pointer::pressStart().hit;
-  if (began && began.tag == tapTag && began.name == object().name) PlayEvent();
+  if (Pointer::meant() && Pointer::beganOn(object())) PlayEvent();
 }
 
 bool EventPoint::due() const { return hold() && EventManager::CanStart(setEventDataList); }

@@ -63,7 +63,7 @@ void TutorialManager::start() {
 
 // Only a press that began on the bubble: it trails his head, and a finger that walks him passes over it.
 void TutorialManager::update() {
-  if (isViewing && Input::held() && Pointer::pressStart().hit.name == "tutorialButton") OpenButton();
+  if (isViewing && Input::held() && tutorialButton && Pointer::beganOn(*tutorialButton)) OpenButton();
 }
 
 void TutorialManager::CheckTutorialStart() {

@@ -4,6 +4,7 @@
 #include "platform/motion/animator.h"
 #include "platform/ui/label.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/pointer.h"
 #include "story_game.h"
 #include "vyr1/items/facility.h"
 #include "vyr1/items/story_calls.h"
@@ -94,6 +95,7 @@ TEST(Vyr1GoalBanner, AGoalClearedBehindAWindowShowsOnceItClosesAndAShownOneComes
     ASSERT_TRUE(game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Shown; }, 120)) << window;
     EXPECT_EQ(Goal::instance->title->text, goal.title) << window;
 
+    game.waitSeconds(Pointer::tapPace);  // not the finger that closed it, tapping once more
     openWindow();
     ASSERT_TRUE(game.waitFor([] { return !bannerOut(); }, 120)) << window;
     expectOutOnlyWhenFree(game, 300, always, window);
@@ -147,33 +149,20 @@ TEST(Vyr1GoalBanner, ComesDownFromBehindTheTutorialsOffer) {
 bool atRest() { return Goal::instance->_alertmode == Goal::Mode::Shown; }
 
 // As a player taps through a story message, the banner that waited for it comes down under the finger.
-TEST(Vyr1GoalBanner, AnswersNoPressThatBeganBeforeItCameToRest) {
+// The player who sees it come taps it at once: that first tap is his wish, though it is still arriving.
+TEST(Vyr1GoalBanner, TheFirstTapOnItOpensTheTerminalThoughItIsStillArriving) {
   StoryGame game;
   game.standIn("main_a1", 5);
-  const auto opened = [] { return tanmatu::instance->selfflag; };
-  const auto comeDown = [&] {
-    game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Hidden; }, 600);
-    Goal::instance->visibleAlert(tanmatu::goalList.front().id);
-  };
-  comeDown();
+  Goal::instance->visibleAlert(tanmatu::goalList.front().id);
   ASSERT_TRUE(game.waitFor(atRest));
   const Vec2 middle = game.control(banner).value().box.centre();
-  const auto under = [&] { return game.control(banner) && game.control(banner)->box.contains(middle); };
-
-  comeDown();
-  ASSERT_TRUE(game.waitFor(under));
+  ASSERT_TRUE(game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Hidden; }, 600));
+  Goal::instance->visibleAlert(tanmatu::goalList.front().id);
+  ASSERT_TRUE(
+      game.waitFor([&] { return game.control(banner) && game.control(banner)->box.contains(middle); }));
   ASSERT_EQ(Goal::instance->_alertmode, Goal::Mode::SlidingIn);
   game.tap(middle);
-  EXPECT_FALSE(opened()) << "a tap as it arrives";
-  comeDown();
-  ASSERT_TRUE(game.waitFor(under));
-  game.press(middle);
-  ASSERT_TRUE(game.waitFor(atRest));
-  game.release();
-  EXPECT_FALSE(opened()) << "a press held until it came to rest";
-  game.waitSeconds(1);
-  game.tap(middle);
-  EXPECT_TRUE(opened());
+  EXPECT_TRUE(tanmatu::instance->selfflag);
 }
 
 // A finger that taps on through a story's lines at its own pace goes on a few taps past the last, where
@@ -199,7 +188,7 @@ TEST(Vyr1GoalBanner, AnswersNoTapOfAFingerStillTappingOnFromTheStorysLines) {
     }
     ASSERT_FALSE(tanmatu::instance->selfflag);
     ASSERT_TRUE(atRest());
-    game.waitSeconds(1);
+    game.waitSeconds(Pointer::tapPace);
     game.tap(middle);
     EXPECT_TRUE(tanmatu::instance->selfflag);
   }

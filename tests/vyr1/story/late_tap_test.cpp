@@ -1,6 +1,10 @@
 #include "platform/core/clock.h"
+#include "platform/ui/pointer.h"
 #include "story_game.h"
 #include "vyr1/items/item_menu.h"
+#include "vyr1/story/message.h"
+#include "vyr1/story/message_list.h"
+#include "vyr1/story/terminal.h"
 #include "vyr1/story/window_closing.h"
 #include "vyr1/world/map.h"
 #include "vyr1/world/story_calls.h"
@@ -8,21 +12,26 @@
 namespace VYR1 {
 namespace {
 
+const int pace = static_cast<int>(Time::stepsFor(Pointer::tapPace));
+
 // What a finger that taps through a message at a point of the field does once the message is over.
 struct LateTap {
   const char* what;
   int after;  // steps from the closing press to the next one; none if negative
   int held;   // steps that the press lasts
   bool walks;
+  Vec2 elsewhere{};  // from the point where it tapped through the lines
 };
 
 class MessageEnd : public testing::TestWithParam<LateTap> {};
 
 INSTANTIATE_TEST_SUITE_P(Taps, MessageEnd,
                          testing::Values(LateTap{"the closing press, held on", -1, 60, false},
-                                         LateTap{"a tap a moment late", 12, 6, false},
-                                         LateTap{"a press begun a moment late and held", 12, 60, false},
-                                         LateTap{"a tap once the player has read the end", 36, 6, true}),
+                                         LateTap{"a tap a moment late", pace / 3, 6, false},
+                                         LateTap{"a press begun a moment late and held", pace / 3, 60, false},
+                                         LateTap{"a tap once the player has read the end", pace + 6, 6, true},
+                                         LateTap{
+                                             "a tap a moment late elsewhere", pace / 3, 6, true, {-300, 0}}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST_P(MessageEnd, WalksThePlayerOnlyByATapMeantForTheField) {
@@ -44,7 +53,7 @@ TEST_P(MessageEnd, WalksThePlayerOnlyByATapMeantForTheField) {
   if (tap.after >= 0) {
     game.release();
     game.wait(tap.after - 1);
-    game.press(field);
+    game.press(field + tap.elsewhere);
   }
   game.wait(tap.held);
   game.release();
@@ -70,7 +79,7 @@ TEST(WindowClose, LeavesASecondTapOnItsButtonOffWhatLayUnderItButNotATapElsewher
     game.wait(30);
     const Vec2 closedAt = game.control(close)->tapPoint;
     game.tap(closedAt);
-    game.wait(Time::stepsFor(0.2f));
+    game.wait(pace / 3);
     game.tap(closedAt);
     game.wait(30);
     EXPECT_FALSE(windowCovers()) << window;
@@ -84,6 +93,56 @@ TEST(WindowClose, LeavesASecondTapOnItsButtonOffWhatLayUnderItButNotATapElsewher
   game.tap("close");
   game.tap("menubtn");
   EXPECT_TRUE(Scene::find<itembtn>("MainCanvas")->isOpen());
+}
+
+// The finger that closed a window taps once more where it tapped; a tap on another control a moment later
+// is the player's next wish: the menu, or the minimap where the menu lies under the window's close.
+TEST(WindowClose, ATapOnAnotherControlAMomentLaterAnswersAtOnce) {
+  StoryGame game;
+  game.standIn("main_a1", 5);
+  const Vec2 field{900, 400};
+  const struct {
+    const char* window;
+    std::function<void()> open;
+    std::function<Vec2()> close;  // where it was tapped
+  } cases[] = {
+      {"a story line", [] { Message::instance->setMessage(MessageList::lines(MessageSet::arrival)); },
+       [&] {
+         for (int taps = 0; StoryGame::speaking() && taps < 20; ++taps) {
+           game.tap(field);
+           game.wait(6);
+         }
+         return field;
+       }},
+      {"the big map", [] { map::instance->activeMap(); },
+       [&] {
+         game.waitFor([&] { return game.control("close").has_value(); }, 300);
+         const Vec2 at = game.control("close")->tapPoint;
+         game.tap(at);
+         return at;
+       }},
+      {"the own terminal", [] { tanmatu::instance->self(); },
+       [&] {
+         game.waitFor([&] { return game.control("selfClose").has_value(); }, 300);
+         const Vec2 at = game.control("selfClose")->tapPoint;
+         game.tap(at);
+         return at;
+       }},
+  };
+  for (const auto& [window, open, close] : cases) {
+    open();
+    game.wait(30);
+    const Vec2 closedAt = close();
+    ASSERT_FALSE(windowCovers()) << window;
+    const Vec2 menu = game.control("menubtn")->tapPoint;
+    game.wait(pace / 3);
+    game.tap((menu - closedAt).length() > 100 ? menu : game.control("minimap_bgLine")->tapPoint);
+    EXPECT_TRUE(windowCovers()) << window;
+    dismissMenu();
+    dismissBigMap();
+    releasePlayer();
+    game.wait(2 * pace);
+  }
 }
 
 TEST(Vyr1Map, OpensFromTheMinimapOnlyForAPressThatBeganOnIt) {

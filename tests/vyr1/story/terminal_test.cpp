@@ -188,7 +188,6 @@ TEST_F(Terminal, TheBannerWaitsForAMessageToEnd) {
   game.read();
   ASSERT_TRUE(game.waitFor([] { return Goal::instance->_alertmode == Goal::Mode::Shown; }, 120));
   EXPECT_EQ(Goal::instance->title->text, tanmatu::findGoal(9)->title);
-  game.waitSeconds(1);  // a finger that has stopped tapping through the lines
   game.tap("visibleGoalList");
   EXPECT_TRUE(terminal().selfflag);
 }

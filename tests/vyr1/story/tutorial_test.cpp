@@ -4,7 +4,6 @@
 
 #include "common/system_script.h"
 #include "platform/ui/label.h"
-#include "platform/ui/pointer.h"
 #include "story_game.h"
 #include "vyr1/items/facility.h"
 #include "vyr1/items/story_calls.h"
@@ -172,30 +171,15 @@ TEST(Vyr1Tutorials, TheOfferBesideTheHelmetOpensOnlyForAPressThatBeganOnIt) {
     if (const auto shown = game.control("btn_tutorial")) lastSeen = shown->tapPoint;
     return lastSeen;
   };
-  const struct {
-    const char* press;
-    std::function<void()> begin;
-  } cases[] = {
-      {"one that walks him until the offer lies under it",
-       [&] {
-         game.press(offer() + Vec2{0, -160});
-       }},
-      {"one spent by a conversation that has just closed",
-       [&] {
-         Pointer::windowClosed();
-         game.press(offer());
-       }},
-  };
-  for (const auto& [press, begin] : cases) {
-    begin();
-    for (int step = 0; step < 20; ++step) {
-      game.move(offer());
-      game.wait(1);
-    }
-    game.release();
-    EXPECT_FALSE(Tutorial::instance->window->active()) << press;
-    game.wait(30);
+  // One that walks him until the offer lies under it.
+  game.press(offer() + Vec2{0, -160});
+  for (int step = 0; step < 20; ++step) {
+    game.move(offer());
+    game.wait(1);
   }
+  game.release();
+  EXPECT_FALSE(Tutorial::instance->window->active());
+  game.wait(30);
   game.tap(offer());
   EXPECT_TRUE(Tutorial::instance->window->active());
 }

@@ -15,7 +15,7 @@ class OlderMessages : public testing::Test {
     GameManager::batteryLevel = 7;
     GameManager::battery = 106;
     game.stage([this] {
-      Object& canvas = ui::canvas("Messages", ui::depth::speech);
+      Object& canvas = ui::windowCanvas("Messages", ui::depth::speech);
       const ui::SpeechWindow window = ui::speechWindow(canvas, ui::Speech::Plain);
       message = canvas.add<MessageController>();
       message->messageObject = window.root;

@@ -1,3 +1,5 @@
+#include "platform/core/clock.h"
+#include "platform/ui/pointer.h"
 #include "story_stages.h"
 
 namespace VYR2::Stages {
@@ -12,11 +14,13 @@ struct LateTap {
   bool walks;
 };
 
+const int pace = static_cast<int>(Time::stepsFor(Pointer::tapPace));
+
 class TalkEnd : public testing::TestWithParam<LateTap> {};
 
 INSTANTIATE_TEST_SUITE_P(Taps, TalkEnd,
                          testing::Values(LateTap{"a press begun a moment late and held", 12, 60, false},
-                                         LateTap{"a tap as the field comes back", 36, 6, true}),
+                                         LateTap{"a tap once the finger has paused", pace + 6, 6, true}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST_P(TalkEnd, WalksThePlayerOnlyByATapMeantForTheField) {

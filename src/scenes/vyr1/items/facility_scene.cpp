@@ -74,13 +74,13 @@ void buildFacilityScene() {
   buildFade();
   buildRoom();
 
-  Object& canvas = ui::canvas("FacilityCanvas", ui::depth::hud);
+  Object& canvas = ui::windowCanvas("FacilityCanvas", ui::depth::hud);
   Object& window = ui::panel(canvas, "Window", {{105, 0}, facilityWindowSize});
   buildTabBar(window);
   const Ref<characterset> facility = Scene::create("characterset").add<characterset>();
   facility->object().add<itemlist>();
   // Over the goal banner: a reward taken while products wait would save their materials as spent.
-  Object& dialogs = ui::canvas("FacilityDialogs", ui::depth::dialog);
+  Object& dialogs = ui::windowCanvas("FacilityDialogs", ui::depth::dialog);
   facility->kyoka = buildPanel(window, dialogs, "kyoka", buildUpgradePanel);
   facility->kakou = buildPanel(window, dialogs, "kakou", buildProcessingPanel);
   facility->souko = buildPanel(window, dialogs, "souko", buildWarehouse);

@@ -89,7 +89,7 @@ void buildItemFrame(Object& frame, Inventory& bag) {
 }  // namespace
 
 Object& buildMenuWindow(Object& hud, Ref<Inventory> bag, Ref<move> player, Ref<cameramove> camera) {
-  Object& canvas = ui::canvas("MainCanvas", ui::depth::window);
+  Object& canvas = ui::windowCanvas("MainCanvas", ui::depth::window);
   const Ref<itembtn> menu = canvas.add<itembtn>();
   Object& window = ui::modalPanel(canvas, "menu", windowSize);
   menu->itemwin = window;

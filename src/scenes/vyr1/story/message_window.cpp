@@ -38,7 +38,7 @@ class SlowAnswers : public Component {
 };
 
 Ref<Message> buildWindow(ui::Speech kind) {
-  Object& canvas = ui::canvas("MessageCanvas", ui::depth::speech);
+  Object& canvas = ui::windowCanvas("MessageCanvas", ui::depth::speech);
   const ui::SpeechWindow window = ui::speechWindow(canvas, kind);
   const auto message = canvas.add<Message>();
   message->textObject = window.text;

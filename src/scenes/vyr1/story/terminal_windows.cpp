@@ -99,7 +99,7 @@ void buildRewardWindow(Ref<tanmatu> terminal) {
 }  // namespace
 
 void buildTerminals() {
-  const auto terminal = ui::canvas("tanmatuWindow", depth).add<tanmatu>();
+  const auto terminal = ui::windowCanvas("tanmatuWindow", depth).add<tanmatu>();
   buildRecordWindow(terminal);
   buildOwnTerminal(terminal);
   buildRewardWindow(terminal);

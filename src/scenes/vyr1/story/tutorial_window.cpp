@@ -120,7 +120,7 @@ void addFloatingButton(Tutorial& tutorial, Object& player) {
 }  // namespace
 
 Ref<Tutorial> buildTutorial() {
-  const auto tutorial = ui::canvas("Tutorial", depth).add<Tutorial>();
+  const auto tutorial = ui::windowCanvas("Tutorial", depth).add<Tutorial>();
   Object& window = ui::modalPanel(tutorial->object(), "TutorialWindow", {1060, 470});
   ui::closeButton(window, "closeTutorial", bind(tutorial, &Tutorial::close));
   const auto turner = [&](const char* name, float x, const char* glyph) {

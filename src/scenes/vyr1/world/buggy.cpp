@@ -65,7 +65,7 @@ void addBatteryBar(buggy& car) {
 
 void addAlert(Ref<buggy> car) {
   Object& window =
-      ui::modalPanel(ui::canvas("BuggyAlertCanvas", ui::depth::window), "buggyAlert", {680, 260});
+      ui::modalPanel(ui::windowCanvas("BuggyAlertCanvas", ui::depth::window), "buggyAlert", {680, 260});
   car->alertWindow = window;
   car->alertText = ui::label(window, {.at = {0, 46}, .size = {620, 110}, .fontSize = 24});
   car->alertButtonText =

@@ -65,7 +65,7 @@ void addDialogs(Object& screen, Ref<gameoverbtn> rules) {
 
 Ref<gameoverbtn> buildGameOver() {
   const Ref<gameoverbtn> rules = Scene::find("MainCanvas")->add<gameoverbtn>();
-  Object& screen = ui::node(ui::canvas("GameOverCanvas", ui::depth::gameOver), "GameOver");
+  Object& screen = ui::node(ui::windowCanvas("GameOverCanvas", ui::depth::gameOver), "GameOver");
   rules->Gameover = screen;
   screen.add<SlowEntrance>();
   ui::dimmer(screen);

@@ -145,9 +145,9 @@ void buildMap() {
   publishPins();
   const Ref<map> sheet = addSheet();
   addShipMark();
-  MapWidgets::buildMinimap(sheet->cam);
+  sheet->minimap = MapWidgets::buildMinimap(sheet->cam);
 
-  Object& canvas = ui::canvas("CanvasMAP", ui::depth::mapControls);
+  Object& canvas = ui::windowCanvas("CanvasMAP", ui::depth::mapControls);
   const Ref<mapui> window = sheet->window = canvas.add<mapui>();
   window->cam = sheet->cam;
   window->mapwin =

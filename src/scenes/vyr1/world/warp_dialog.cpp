@@ -39,7 +39,7 @@ warpCanvas::Gauge addGauge(Object& row, Color behind) {
 }  // namespace
 
 Ref<warpCanvas> buildWarpDialog() {
-  Object& canvas = ui::canvas("warpCanvas", ui::depth::window);
+  Object& canvas = ui::windowCanvas("warpCanvas", ui::depth::window);
   const Ref<warpCanvas> dialog = canvas.add<warpCanvas>();
   Object& window = ui::modalPanel(canvas, "warpWindow", {700, 380});
   dialog->window = window;

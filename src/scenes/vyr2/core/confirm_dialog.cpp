@@ -6,7 +6,7 @@
 namespace VYR2 {
 
 Ref<DialogWindow> buildConfirmDialog() {
-  Object& window = ui::modalPanel(ui::canvas("DialogCanvas", ui::depth::dialog), "Dialog", {660, 300});
+  Object& window = ui::modalPanel(ui::windowCanvas("DialogCanvas", ui::depth::dialog), "Dialog", {660, 300});
   const auto dialog = window.add<DialogWindow>();
   dialog->messageText = ui::label(window, {.at = {0, 36}, .size = {600, 170}, .fontSize = 24});
   const auto answer = [&](std::string name, float x, void (DialogWindow::*push)()) {

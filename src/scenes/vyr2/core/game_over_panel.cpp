@@ -85,7 +85,7 @@ void buildGameEndQuestion(Object& canvas, Ref<Panel> panel) {
 }  // namespace
 
 Ref<GameOverManager> buildGameOverPanel() {
-  Object& canvas = ui::canvas("GameOver", ui::depth::gameOver);
+  Object& canvas = ui::windowCanvas("GameOver", ui::depth::gameOver);
   const auto panel = canvas.add<GameOverManager>();
   panel->backImage = buildBackdrop(canvas);
   buildChoices(canvas, panel);

@@ -15,6 +15,7 @@ using MapWidgets::stripY;
 // Gives the static that a sandstorm lays over it.
 Object& addMinimap(MapManager& map) {
   Object& minimap = MapWidgets::buildMinimap(map.mapCamera);
+  map.minimap = minimap;
   hideWhileAScenePlays(minimap);
   Object& noise = ui::node(minimap, "MapNoise");
   ui::image(noise, "Static", "effects/map_noise_1", {.size = MapWidgets::minimapPicture})->stretch = true;
@@ -63,7 +64,7 @@ void buildMap(MainScene& scene) {
   scene.areaController->mapNoiseEffect = addMinimap(*map);
   map->mapWindow = addFrame();
 
-  Object& controls = ui::canvas("MapControls", ui::depth::mapControls);
+  Object& controls = ui::windowCanvas("MapControls", ui::depth::mapControls);
   map->mapUIs = {addZoomControls(map, controls)};
   map->closeButton = MapWidgets::addCloseButton(controls, "Close", bind(map, &MapManager::Close));
   buildMapPopups(*map, controls);

@@ -41,7 +41,7 @@ Ref<Label> addPlayTime(Object& window) {
 }  // namespace
 
 Ref<MenuManager> buildMenu(const Hud& hud) {
-  Object& canvas = ui::canvas("Menu", ui::depth::window);
+  Object& canvas = ui::windowCanvas("Menu", ui::depth::window);
   const auto menu = canvas.add<MenuManager>();
   Object& window = ui::modalPanel(canvas, "menuWindow", windowSize);
   menu->menuWindow = window;

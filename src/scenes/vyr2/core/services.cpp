@@ -44,7 +44,7 @@ class NoticeCorner : public Component {
 }  // namespace
 
 void buildAutosave() {
-  Object& canvas = ui::canvas("SaveDataManager", ui::depth::overFade);
+  Object& canvas = ui::windowCanvas("SaveDataManager", ui::depth::overFade);
   // Narrow enough for the room that the ship leaves.
   Object& notice = ui::banner(canvas, "autoSaveEffect", {NoticeCorner::inField, {210, 32}});
   notice.add<NoticeCorner>();

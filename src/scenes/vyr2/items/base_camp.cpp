@@ -96,7 +96,7 @@ Object& buildChoice(Object& parent, Ref<SimpleBaseCampWindow> window) {
 Template campTemplate() { return {"SimpleBaseCamp", buildCamp}; }
 
 void buildCampWindows() {
-  Object& canvas = ui::canvas("SimpleBaseCampWindow", ui::depth::window);
+  Object& canvas = ui::windowCanvas("SimpleBaseCampWindow", ui::depth::window);
   Ref<SimpleBaseCampWindow> window = canvas.add<SimpleBaseCampWindow>();
   Object& dialogs = ui::node(canvas, "ItemSend");
   window->itemSendObj = dialogs;

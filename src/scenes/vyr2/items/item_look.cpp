@@ -98,7 +98,7 @@ void buildMoverControls(Object& parent, ui::Box box, Ref<ItemMover> mover) {
           ->title;
 }
 
-Object& overlayCanvas(std::string name) { return ui::canvas(std::move(name), ui::depth::window + 2); }
+Object& overlayCanvas(std::string name) { return ui::windowCanvas(std::move(name), ui::depth::window + 2); }
 
 Object& flashFrame(Object& parent, ui::Box box) {
   Object& effect = ui::node(parent, "FrameEffect", box);

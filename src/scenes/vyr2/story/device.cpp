@@ -75,7 +75,7 @@ void addRecordView(Ref<Device> device) {
 }  // namespace
 
 Ref<DeviceController> buildDevice() {
-  Object& canvas = ui::canvas("Device", ui::depth::window + 6);
+  Object& canvas = ui::windowCanvas("Device", ui::depth::window + 6);
   const auto device = canvas.add<DeviceController>();
   device->order = StartOrder::services;
   Object& window = ui::node(canvas, "deviceWindow");

@@ -43,7 +43,7 @@ void addChoiceWindow(EventManager& manager, Object& canvas) {
 }  // namespace
 
 Ref<EventManager> buildScriptPlayer(QuoteWindowType type, Ref<Fade> fade) {
-  Object& canvas = ui::canvas("EventCanvas", ui::depth::overFade);
+  Object& canvas = ui::windowCanvas("EventCanvas", ui::depth::overFade);
   const Ref<EventManager> manager = Scene::create("EventManager").add<EventManager>();
   manager->quoteWindowType = type;
   manager->fade = fade;

@@ -30,7 +30,7 @@ Ref<EventManager> buildTheatre(const std::string& name, Object& controller) {
 }
 
 void addSkipButton(Ref<SkippableScene> controller, Ref<EventManager> manager) {
-  Object& canvas = ui::canvas("SkipCanvas", ui::depth::overFade);
+  Object& canvas = ui::windowCanvas("SkipCanvas", ui::depth::overFade);
   const ui::ButtonOptions look{.at = {465, -262}, .size = {160, 68}, .text = tr("スキップ", "Skip")};
   controller->eventManager = manager;
   controller->skipButton =

@@ -100,7 +100,7 @@ Ref<TutorialWindow> buildWindow(Object& canvas, Ref<TutorialManager> manager) {
 }  // namespace
 
 Ref<TutorialManager> buildTutorials() {
-  Object& canvas = ui::canvas("Tutorial", windowDepth);
+  Object& canvas = ui::windowCanvas("Tutorial", windowDepth);
   const auto manager = canvas.add<TutorialManager>();
   manager->audioSource = canvas.add<AudioSource>();
   manager->audioSource->clip = SoundTable::chime("tutorial");
