@@ -15,6 +15,9 @@ class Shape : public Component {
   // For a tap point that the following camera carries on, as it does an exit: a press where it stood a
   // moment before is a press on it, since a finger follows the eye a little late.
   bool takesLatePresses = false;
+  // For a tap point on the way off the field's side, which goes on through the next field: a finger held on
+  // it as the field is replaced walks on there.
+  bool leadsOn = false;
   // False for a shape that only answers point tests.
   bool contacts = true;
 

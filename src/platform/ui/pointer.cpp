@@ -88,6 +88,7 @@ void takeForOneJustSeen(Press& press) {
       press.began = shape->object();
       press.world = world;
       press.onTapPoint = true;
+      press.leadsOn = shape->leadsOn;
       return;
     }
   }
@@ -107,6 +108,7 @@ void notePress() {
                .world = camera ? camera->screenToWorld(screen) : Vec2{},
                .onControl = control != nullptr,
                .onTapPoint = shape && shape->tappable,
+               .leadsOn = shape && shape->tappable && shape->leadsOn,
                .serial = lastPress.serial + 1};
   if (late(screen, lastPress.serial)) return spend(lastPress);
   const bool onField = camera && !control && Camera::topmostAt(screen) == camera;
@@ -150,14 +152,14 @@ Hit Pointer::meant() {
 }
 
 void Pointer::fieldReplaced() {
-  if (lastPress.onControl || lastPress.onTapPoint) spend(lastPress);
   sight.positions.clear();
-}
-
-void Pointer::walkOn() {
-  const Camera* camera = Camera::main().get();
-  lastPress = {.world = camera ? camera->screenToWorld(Input::position()) : Vec2{},
-               .serial = lastPress.serial + 1};
+  if (Input::held() && lastPress.leadsOn && !lastPress.spent) {
+    const Camera* camera = Camera::main().get();
+    lastPress = {.world = camera ? camera->screenToWorld(Input::position()) : Vec2{},
+                 .serial = lastPress.serial + 1};
+  } else if (lastPress.onControl || lastPress.onTapPoint) {
+    spend(lastPress);
+  }
 }
 
 void Pointer::windowClosed(Moment opened) {

@@ -20,6 +20,7 @@ struct Press {
   Vec2 world;         // the field's point under it then, as the main camera showed it
   bool onControl = false;
   bool onTapPoint = false;  // a shape in the field that is meant to be tapped
+  bool leadsOn = false;     // on the way off the field's side
   bool spent = false;       // what it began on has gone: its field, or a window that closed just before
   uint64_t serial = 0;      // counts the presses
 };
@@ -54,13 +55,11 @@ bool heldByControl();
 // What the held finger means: what the press began on if that was a tap point, else nothing. A finger
 // that walks takes nothing that the camera, following the walker, carries under it.
 Hit meant();
-// Once the field under the screen is replaced (the player has left the area), a press that began on a
-// control or a tap point walks and taps nothing more until it is lifted, while one that walked walks on; and
-// what the camera showed before is forgotten.
+// Once the field under the screen is replaced (the player has left the area; call it with the new field's
+// camera in place), a press that began on a control or a tap point walks and taps nothing more until it is
+// lifted, while one that walked walks on, and so does one held on the way off the side, which goes on
+// through the new field: it walks on as though begun there, on nothing. What the camera showed is forgotten.
 void fieldReplaced();
-// Then, for a press that began on the way off the field's end, which is the way on through the new one: it
-// walks on from here as though begun on the new field, on nothing.
-void walkOn();
 // A window or a scene that opened at `opened` has closed. A press held now that began in it was meant for
 // it, and is spent; so is the rest of the run of taps that closed it: a press at the same spot, each within
 // `tapPace` of the last. A press elsewhere, or after a pause, is the player's next wish.

@@ -133,12 +133,10 @@ void NextArea::resetLayersIfEnteredElsewhere() {
 }
 
 // A finger that took him here by a trail's arrow lies on the arrival's arrow back, which it must not take in
-// turn. One held on an end's arrow lies ahead of him, and holds on the way he went.
+// turn. One held on an end's arrow, which leads on, lies ahead of him, and holds on the way he went.
 void NextArea::switchArea(Exit exit) {
-  const bool walksOn = isSide(exit) && Input::held() && Pointer::meant() && Pointer::beganOn(object());
-  Pointer::fieldReplaced();
   placeView();
-  if (walksOn) Pointer::walkOn();
+  Pointer::fieldReplaced();
   placePlayer();
   areaController->SetAreaData(GameManager::area, exit);
   GameManager::area = nextArea;

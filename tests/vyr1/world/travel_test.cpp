@@ -79,6 +79,21 @@ TEST(Vyr1Travel, AChangeBegunByAnEdgesArrowFinishesDespiteAPickUp) {
   game.until("main_a2", 20);
 }
 
+// As in the other episode, the finger held on the way on holds on the way he went; lifted, it stops him.
+TEST(Vyr1Travel, AFingerHeldOnAnEdgesArrowWalksHimOnThroughTheNextArea) {
+  Vyr1Game game;
+  game.standIn("main_a1", 40);
+  game.press(arrowOnScreen(game, "road2"));
+  game.until("main_a2", 300);
+  const float arrived = game.x();
+  game.waitSeconds(1);
+  const float walked = game.x() - arrived;
+  game.release();
+  game.waitSeconds(1);
+  EXPECT_GT(walked, 1);
+  EXPECT_EQ(Scene::name(), "main_a2");
+}
+
 // The camera stops at the area's end with the way out under the screen's side, past where a finger can go.
 TEST(Vyr1Travel, AFingerHeldAtTheScreensSideWalksHimOffTheEndBelowIt) {
   Vyr1Game game;

@@ -63,6 +63,7 @@ void addEdge(const Area& area, const Area::Exit& exit) {
 
   Object& sign =
       addArrow("road2", exit, arrival + Vec2{outward * (begins - 0.8f), edgeArrowHeight}, -90 * outward);
+  sign.get<Shape>()->leadsOn = true;
   sign.setActive(false);
   (edge->nextMuki == Facing::Left ? edge->L : edge->R) = sign;
   const Ref<markArrowLR> arrow = sign.add<markArrowLR>();

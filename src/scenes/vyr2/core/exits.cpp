@@ -51,6 +51,7 @@ void addArrow(Object& trigger, Exit side) {
   const Ref<Shape> touchArea = arrow.add<Shape>(look.touchArea);
   touchArea->tappable = true;
   touchArea->takesLatePresses = true;
+  touchArea->leadsOn = isSide(side);
   touchArea->contacts = false;
   // Over the life bar and the warning mark of a creature that stands on the trail.
   Object& picture = addSprite(arrow, "Picture", "vyr2/field/exit_arrow", {}, Sorting::signs + 1)->object();
