@@ -124,6 +124,12 @@ TEST(Vyr2DebugPanel, FlipsStoryAndTutorialFlagsOnlyWhenApplied) {
 
 TEST(Vyr2DebugPanel, ItsSwitchStopsBothDrainsAndItsKeysRefill) {
   DebugGame game;
+  G::saveBuggyStatus = {
+      .buggyPosition = G::targetPlayer->object().position() + Vec3{0, BuggyController::aboveGround, 0},
+      .area = G::area};
+  G::targetBuggy->object().setActive(true);
+  G::targetBuggy->Init();
+  game.wait(3);  // within its reach
   G::targetBuggy->RideButton();
   G::battery = G::buggyBattery = G::life = 50;
   game.tap("ChangeBatteryStateButtom");

@@ -68,8 +68,9 @@ void BuggyController::SetAnimation(std::string_view anim, bool flag) {
   isDriving = flag;
 }
 
+// Only within reach: the button, sliding out, can still be tapped a moment after he has walked away.
 void BuggyController::RideButton() {
-  if (!inMain() || playerIsHeld()) return;
+  if (!inMain() || playerIsHeld() || !GameManager::buggyContactFlag) return;
   if (GameManager::buggyBattery > 0) return seatPlayer();
   GameManager::dialog->SetDialog(tr("バギーのバッテリーがないため、乗車できません",
                                     "Since there is no battery of the buggy, you can't ride it."),
@@ -95,6 +96,10 @@ void BuggyController::seatPlayer() {
 }
 
 void BuggyController::GetOffButton() { getOff(0); }
+
+void BuggyController::GetOffTapped() {
+  if (inMain()) GetOffButton();
+}
 
 void BuggyController::SetDownForScene() {
   getOff(buggyDirection == BuggyDirection::right ? noseReach : -noseReach);

@@ -57,6 +57,8 @@ class BuggyController : public Component {
 
   void RideButton();
   void GetOffButton();
+  // The button's: not while a scene or a conversation has him, which sets him down itself if it must.
+  void GetOffTapped();
   // Gets off for a scene: he stands at the nose, which is what met the scene's trigger, so that a save made
   // now still finds him inside it.
   void SetDownForScene();

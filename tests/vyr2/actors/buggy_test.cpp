@@ -83,6 +83,26 @@ TEST_F(Buggy, IgnoresGettingOffWithNoRider) {
   EXPECT_EQ(game.player().object().position(), at);
 }
 
+// Each button checks its own condition as it is clicked: 乗る, still sliding out, no longer reaches a player
+// who has walked away, and 降りる leaves a rider whom a scene has in its hands where he is.
+TEST_F(Buggy, ItsButtonsAnswerOnlyWhenTheyMay) {
+  ride();
+  game.getOff();
+  const float beside = game.player().object().x();
+  game.walkTo(beside + 6);
+  game.buggy().RideButton();
+  EXPECT_FALSE(GameManager::playerIsRiding()) << "from afar";
+  game.walkTo(beside);
+  game.board();
+  ASSERT_TRUE(GameManager::playerIsRiding());
+  GameManager::gameState = GameState::Event;
+  game.buggy().GetOffTapped();
+  EXPECT_TRUE(GameManager::playerIsRiding()) << "in a scene";
+  GameManager::gameState = GameState::Main;
+  game.buggy().GetOffTapped();
+  EXPECT_FALSE(GameManager::playerIsRiding());
+}
+
 TEST_F(Buggy, SetsThePlayerDownWhenEmptyAndAsksForAPack) {
   ride();
   VYR2Debug::batteryUseMode = true;

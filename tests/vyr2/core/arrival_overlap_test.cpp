@@ -188,6 +188,7 @@ void ride(FieldGame& game) {
                         .area = G::area};
   G::targetBuggy->object().setActive(true);
   G::targetBuggy->Init();
+  game.wait(3);  // within its reach
   G::targetBuggy->RideButton();
   game.wait(30);
 }

@@ -129,6 +129,7 @@ const Case cases[] = {
          expectApart(game);
        }
        bringBuggy(game, 0);
+       game.wait(3);  // within its reach
        G::targetBuggy->RideButton();
        for (const float x : {-1.f, 2.f}) {
          game.walkTo(x);
@@ -166,6 +167,7 @@ const Case cases[] = {
     {"bubbleOfARider",
      [](FieldGame& game) {
        bringBuggy(game, 0);
+       game.wait(3);  // within its reach
        G::targetBuggy->RideButton();
        unseeBuggyTutorial();
        for (const float x : {-20.f, -8.f}) {

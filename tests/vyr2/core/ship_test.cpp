@@ -119,6 +119,7 @@ TEST(Ship, LeadsInsideFromFacilityToFacilityAndBackToTheSameSpot) {
 TEST(Ship, LetsARiderLoadACampAndPutItBackButNotWarp) {
   FieldGame game(AreaList::BaseCamp, -10);
   ItemManager::AddChestItem(ItemList::SmallBaseCamp, 2);
+  game.wait(3);  // within its reach
   G::targetBuggy->RideButton();
   game.walkTo(-1);
   for (const int loaded : {1, 0}) {
@@ -143,6 +144,7 @@ void rideFromHere(FieldGame& game) {
   G::saveBuggyStatus = {.buggyPosition = game.player().object().position() + Vec3{0, 0.64f, 0},
                         .area = G::area};
   G::targetBuggy->Init();
+  game.wait(3);  // within its reach
   G::targetBuggy->RideButton();
 }
 

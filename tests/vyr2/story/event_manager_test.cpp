@@ -199,6 +199,11 @@ TEST_F(Interpreter, ADroppedScriptLeavesNothingBehind) {
 }
 
 TEST_F(Interpreter, ARiderWhoIsMadeToGetOffStaysOff) {
+  GameManager::saveBuggyStatus = {
+      .buggyPosition = game.player().object().position() + Vec3{0, BuggyController::aboveGround, 0},
+      .area = GameManager::area};
+  GameManager::targetBuggy->Init();
+  game.wait(3);  // within its reach
   GameManager::targetBuggy->RideButton();
   ASSERT_TRUE(GameManager::playerIsRiding());
   start("[player: stay, wait: 0.2]");

@@ -91,6 +91,7 @@ TEST(Story, ARiderHaulsACampAwayAndGetsOffForASceneAtHome) {
   game.enter(BaseCamp, -10);
   game.waitSeconds(1);
   ItemManager::AddToolItem(ItemList::SmallBaseCamp, 1);
+  game.wait(3);  // within its reach
   GameManager::targetBuggy->RideButton();
   ASSERT_TRUE(game.goTo(NormalArea11));
   game.walkTo(-61);
@@ -152,10 +153,11 @@ TEST(Story, ARiderStoppedAtTheDoorCanTapTheRubble) {
   StoryGame game(repaired);
   game.enter(RuinArea1, -140);
   game.waitSeconds(1);
-  GameManager::saveBuggyStatus = {.buggyPosition = game.player().object().position() + Vec3{2, 0.64f, 0},
+  GameManager::saveBuggyStatus = {.buggyPosition = game.player().object().position() + Vec3{1, 0.64f, 0},
                                   .area = RuinArea1};
   GameManager::targetBuggy->object().setActive(true);
   GameManager::targetBuggy->Init();
+  game.wait(3);  // within its reach
   GameManager::targetBuggy->RideButton();
   ASSERT_TRUE(GameManager::playerIsRiding());
   EXPECT_FALSE(game.walkTo(-170));

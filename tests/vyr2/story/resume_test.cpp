@@ -47,12 +47,13 @@ const Interrupted cases[] = {
 
 std::filesystem::path diedMark() { return testDataFolder() / "died"; }
 
-void bringBuggyAndRide() {
+void bringBuggyAndRide(StoryGame& game) {
   SaveBuggyStatus& buggy = GameManager::saveBuggyStatus;
   buggy.area = GameManager::area;
   buggy.buggyPosition = StoryGame::player().object().position() + Vec3{0, 0.64f, 0};
   GameManager::targetBuggy->object().setActive(true);
   GameManager::targetBuggy->Init();
+  game.wait(3);  // within its reach
   GameManager::targetBuggy->RideButton();
 }
 
@@ -61,7 +62,7 @@ void playUntilAutosave(const Interrupted& event, int number) {
   StoryGame game(event.before, event.buddy);
   game.enter(event.area);
   game.clearCreatures();
-  if (event.riding) bringBuggyAndRide();
+  if (event.riding) bringBuggyAndRide(game);
   game.afterEachStep = [&, last = SaveData::GetString(SaveKey::autoSaveGameData)]() mutable {
     const std::string slot = SaveData::GetString(SaveKey::autoSaveGameData);
     if (std::exchange(last, slot) == slot || --number > 0) return;

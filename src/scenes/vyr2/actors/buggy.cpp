@@ -139,7 +139,7 @@ void buildBuggy(MainScene& scene) {
   buggy->buttonAnimation =
       addPrompt(buggy, "RideButton", tr("乗る", "Ride"), bind(buggy, &BuggyController::RideButton));
   buggy->getOffButtonAnimation =
-      addPrompt(buggy, "GetOffButton", tr("降りる", "Get off"), bind(buggy, &BuggyController::GetOffButton));
+      addPrompt(buggy, "GetOffButton", tr("降りる", "Get off"), bind(buggy, &BuggyController::GetOffTapped));
 }
 
 }  // namespace VYR2
