@@ -123,6 +123,40 @@ TEST_F(Widgets, TheRunOfTapsThatClosedAWindowTakesNoControlOfTheField) {
   EXPECT_EQ(tapAfter(pace / 2, middle), Log{"yes"}) << "on a window opened since";
 }
 
+// A finger held at the screen's side walks or drives on: a tap point that the side cuts is not offered,
+// though the finger lie on it now, or lay on it a moment ago as the following camera showed it then.
+TEST_F(Widgets, ATapPointCutByTheScreensSideIsNotOffered) {
+  const Ref<Camera> camera = buildMainCamera();
+  const float right = camera->view().x + camera->view().w;
+  const struct {
+    const char* sign;
+    float x;        // where it stands
+    float carried;  // how far the camera has moved since the finger's last glimpse of it
+    bool offered;
+  } cases[] = {
+      {"whole, at the side", right - 0.6f, 0, true},
+      {"half off the screen", right, 0, false},
+      {"whole a moment ago", right - 0.6f, 2, true},
+      {"half off the screen a moment ago", right, 2, false},
+  };
+  for (const auto& [sign, x, carried, offered] : cases) {
+    Object& shown = Scene::create("sign", {x, 0});
+    const Ref<Shape> shape = shown.add<Shape>();
+    shape->tappable = shape->takesLatePresses = true;
+    step();
+    const Vec2 finger = camera->worldToScreen({right - 0.3f, 0});
+    camera->object().setX(carried);
+    InputFeed::mouseButton(0, true, finger);
+    step();
+    EXPECT_EQ(static_cast<bool>(Pointer::meant()), offered) << sign;
+    InputFeed::mouseButton(0, false, finger);
+    step();
+    shown.destroy();
+    camera->object().setX(0);
+    step(30);
+  }
+}
+
 // Such as the ship's buttons as the player passes: a finger lifted where it pressed pressed them.
 TEST_F(Widgets, AButtonThatFadesOrSlidesFromUnderTheFingerIsClickedStillUnlessItGoesOrTheFingerDoes) {
   const auto button = ui::button(canvas, "Chest", {{}, {100, 60}}, note("click"));

@@ -55,13 +55,30 @@ Hit hitOn(const Control& control) {
   return {control.object(), control.object().name, "ui"};
 }
 
+// The most of a tap point's width that may lie beyond a side of the screen, such as the tip of a wide
+// thing at the area's end, for it to be offered still.
+constexpr float mostCutOff = 0.2f;
+
+// A tap point is offered only (nearly) whole between the screen's sides, as the camera shows it from `at`:
+// an arrow or a person cut by a side lies under a finger held there to walk or drive on.
+bool offered(const Shape& shape, const Camera& camera, Vec2 at) {
+  if (!shape.tappable) return true;
+  const Rect view = camera.view();
+  const float left = view.x + at.x - camera.object().x(), right = left + view.w;
+  const Rect bounds = shape.bounds();
+  const float cut = std::max(left - bounds.x, 0.f) + std::max(bounds.x + bounds.w - right, 0.f);
+  return cut <= mostCutOff * bounds.w;
+}
+
 // The nearest shape that the camera shows there. Where another camera is drawn over it, such as an opened
 // map's, that one's picture takes the tap.
 Ref<Shape> shapeAt(Vec2 screen, const Camera* camera) {
   if (!camera) camera = Camera::main().get();
   if (!camera || Camera::topmostAt(screen) != camera) return nullptr;
-  const auto shapes = Contacts::shapesAt(camera->screenToWorld(screen));
-  return shapes.empty() ? nullptr : shapes.front();
+  for (const Ref<Shape>& shape : Contacts::shapesAt(camera->screenToWorld(screen))) {
+    if (offered(*shape, *camera, camera->object().position().xy())) return shape;
+  }
+  return nullptr;
 }
 
 // Another scene's camera shows another field.
@@ -79,11 +96,12 @@ void watchCamera() {
 // A shape that takes late presses and stood under the pressed point a moment ago, as the camera showed it
 // then.
 void takeForOneJustSeen(Press& press) {
-  if (sight.positions.empty()) return;
+  const Camera* camera = Camera::main().get();
+  if (sight.positions.empty() || !camera) return;
   for (const Vec2 then : sight.positions | std::views::reverse) {
     const Vec2 world = press.world + then - sight.positions.back();
     for (const Ref<Shape>& shape : Contacts::shapesAt(world)) {
-      if (!shape->takesLatePresses) continue;
+      if (!shape->takesLatePresses || !offered(*shape, *camera, then)) continue;
       press.hit = hitOn(shape->object());
       press.began = shape->object();
       press.world = world;
