@@ -75,10 +75,9 @@ std::vector<Overlay> shownOver() {
   return shown;
 }
 
-// A large creature a few steps ahead of him, which has noticed him and stands still, unharmed, and Yelena's
-// radar reading it.
-void meetACreature(FieldGame& game, EnemyKind kind = EnemyKind::mineral_ice) {
-  constexpr float ahead = 2.5f;
+// A large creature a few steps ahead of him, toward the area's middle, which has noticed him and stands
+// still, unharmed, and Yelena's radar reading it.
+void meetACreature(FieldGame& game, EnemyKind kind = EnemyKind::mineral_ice, float ahead = 2.5f) {
   const AreaPlan& plan = planOf(G::area);
   const float x = game.player().object().x();
   Ref<EnemyController> creature;
@@ -124,8 +123,8 @@ int drawnAt(const Object& thing) {
   return canvas && canvas->inWorld ? canvas->depth : std::numeric_limits<int>::max();
 }
 
-// A creature may stand beside what is tapped, but its marks are drawn under it, and Yelena's radar keeps off
-// them.
+// A creature may stand beside what is tapped: its marks keep clear of the buttons, which would hide them,
+// and lie under the field's tap points, such as an arrow over a trail; Yelena's radar keeps off them.
 void expectMarksUnder(const Harness& game, const std::string& where) {
   const std::vector<Mark> marks = creaturesMarks(game);
   for (const Overlay& overlay : shownOver()) {
@@ -136,7 +135,10 @@ void expectMarksUnder(const Harness& game, const std::string& where) {
   }
   for (const VisibleControl& thing : game.tappables()) {
     for (const Mark& mark : marks) {
-      if (mark.box.overlaps(thing.box) && drawnAt(*thing.object) <= mark.order)
+      if (!mark.box.overlaps(thing.box)) continue;
+      if (thing.kind == "control")
+        ADD_FAILURE() << where << ": " << mark.name << " lies under " << thing.name;
+      else if (drawnAt(*thing.object) <= mark.order)
         ADD_FAILURE() << where << ": " << mark.name << " lies over " << thing.name;
     }
   }
@@ -237,6 +239,29 @@ TEST(Vyr2Arrivals, NothingTappableLiesOnAnother) {
         game.wait(60);
         expectApartThroughout(game, fmt::format("{} by the vent at {}{}", enumName(area.area), creature.x,
                                                 riding ? ", riding" : ""));
+      }
+    }
+  }
+}
+
+// In the middle of an area, riding and beside the parked buggy, a creature small or large at each of these
+// places beside him: its marks keep clear of 降りる, 乗る and 充電.
+TEST(Vyr2Creatures, TheirMarksKeepClearOfTheBuggysButtons) {
+  FieldGame game(NormalArea2, planOf(NormalArea2).centre());
+  game.afterEachStep = [] { G::life = G::fullLife(); };
+  ride(game);
+  for (const char* button : {"", "GetOffButton"}) {
+    if (*button) game.tapWhenShown(button);
+    game.wait(40);
+    for (const EnemyKind kind : {EnemyKind::uneune, EnemyKind::mineral_ice, EnemyKind::isekiWatcher}) {
+      for (const float offset : {-2.f, -1.f, 0.f, 1.f, 2.f}) {
+        meetACreature(game, kind, offset);
+        game.wait(10);
+        const auto buttons = {game.control("GetOffButton"), game.control("RideButton")};
+        ASSERT_TRUE(std::ranges::any_of(buttons, [](const auto& shown) { return shown.has_value(); }));
+        expectMarksUnder(game, fmt::format("{} at {}{}", enumName(kind), offset, *button ? ", on foot" : ""));
+        game.clearCreatures();
+        game.player().yelenaController->RadarReset();
       }
     }
   }

@@ -1,7 +1,7 @@
 #include "scenes/vyr2/items/item_look.h"
 
+#include "common/on_screen.h"
 #include "platform/motion/animator.h"
-#include "platform/render/camera.h"
 #include "scenes/kit/scenery.h"
 #include "scenes/vyr2/core/hud_layout.h"
 #include "vyr2/actors/buggy_controller.h"
@@ -20,11 +20,8 @@ class KeepInView : public Component {
   explicit KeepInView(float halfWidth) : halfWidth_(halfWidth) {}
 
   void update() override {
-    constexpr float dialRight = (dialMiddle.x + dialReach) / pixelsPerUnit;
-    constexpr float tabLeft = (weaponHandleInset + weaponHandleSide / 2) / pixelsPerUnit;
-    const Rect view = Camera::main()->view();
-    object().setX(std::clamp(object().parent()->x(), view.x + dialRight + halfWidth_,
-                             view.max().x - tabLeft - halfWidth_));
+    constexpr float dialRight = dialMiddle.x + dialReach, tabLeft = weaponHandleInset + weaponHandleSide / 2;
+    object().setX(OnScreen::keptInView(object().parent()->x(), halfWidth_, dialRight, tabLeft));
   }
 
  private:
