@@ -140,17 +140,28 @@ void buildCreature(Object& object, const Content& row, Facing facing) {
   enemyattack::attachTo(*enemy.anim, object);
 }
 
+Vec2 standingAt(const FieldContext& field, const Content& row, float x) {
+  return field.soilAt(x) + Vec2{0, row["centre"].as<float>()};
+}
+
 void place(const FieldContext& field, const Area::Placed& placed) {
   const Content row = rowOf(placed.what);
   const Facing facing = field.area.creatureFacing;
-  const Vec2 at = field.soilAt(placed.x) + Vec2{0, row["centre"].as<float>()};
-  if (!row.has("code")) return buildCreature(Scene::create(placed.what, at), row, facing);
+  const Vec2 at = standingAt(field, row, placed.x);
+  if (!row.has("code")) return void(addCreature(field, placed.what, placed.x));
   const Ref<enemypoint> point = Scene::create("enemypoint", at).add<enemypoint>();
   point->enemytag = field.area.tagOf(row["code"].as<std::string>(), placed.ordinal);
   point->enemyObj = {placed.what, [=](Object& object) { buildCreature(object, row, facing); }};
 }
 
 }  // namespace
+
+Ref<enemyAI> addCreature(const FieldContext& field, const std::string& kind, float x) {
+  const Content row = rowOf(kind);
+  Object& creature = Scene::create(kind, standingAt(field, row, x));
+  buildCreature(creature, row, field.area.creatureFacing);
+  return creature.get<enemyAI>();
+}
 
 void buildCreatures(const FieldContext& field) {
   for (const Area::Placed& placed : field.area.creatures) {
