@@ -20,8 +20,6 @@ namespace {
 const std::string buttonVariants[] = {"", "Left", "Right"};
 
 constexpr Vec2 noPin{-1, -1};
-// A parked buggy's pin stands in the empty lane beside its cell's row.
-constexpr float pinRowOffset = -2;
 constexpr int mirroredRow = 126;
 constexpr float bankDistance = 4;
 
@@ -111,7 +109,8 @@ void BuggyController::getOff(float ahead) {
   SetAnimation("run", false);
   buggyState = BuggyState::stay;
   const MapManager& map = *GameManager::mapManager;
-  GameManager::saveBuggyStatus.pinPosition = {static_cast<float>(map.mapX), map.mapY + pinRowOffset};
+  GameManager::saveBuggyStatus.pinPosition = {static_cast<float>(map.mapX),
+                                              map.mapY + MapPin::parkedRowOffset};
   CreateMapPin();
   area = GameManager::saveBuggyStatus.area = GameManager::area;
 }

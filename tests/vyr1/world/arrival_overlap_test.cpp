@@ -2,8 +2,8 @@
 
 #include "platform/render/sprite.h"
 #include "platform/ui/slider.h"
-#include "support/overlaps.h"
 #include "scenes/vyr1/world/field_parts.h"
+#include "support/overlaps.h"
 #include "support/vyr1_game.h"
 #include "vyr1/items/action_button.h"
 #include "vyr1/items/item_log.h"

@@ -1,3 +1,4 @@
+#include "platform/render/sprite.h"
 #include "platform/ui/slider.h"
 #include "scenes/vyr2/items/field_items.h"
 #include "vyr2/actors/arena.h"
@@ -46,6 +47,21 @@ TEST_F(Buggy, CarriesThePlayerToTheNextAreaAndIsPinnedWhereHeLeavesIt) {
   EXPECT_TRUE(pin);
   game.board();
   EXPECT_FALSE(pin);
+}
+
+// On the map, the parked buggy's pin points down at the cell he got off in, as the camps' pins do at theirs,
+// rather than at the lane below its row.
+TEST_F(Buggy, ItsPinPointsAtTheCellWhereHeGotOff) {
+  ride(AreaList::NormalArea2);
+  game.wait(30);
+  game.getOff();
+  const MapManager& map = *GameManager::mapManager;
+  const Rect picture = GameManager::saveBuggyStatus.pin->getInChildren<Sprite>()->bounds();
+  // The map's texture is counted in cells from the sheet's lower left.
+  constexpr float cell = MapTexture::width / MapTexture::side;
+  const Vec2 sheet = MapManager::centre - Vec2{MapTexture::width, MapTexture::width} / 2;
+  EXPECT_NEAR(picture.y, sheet.y + (map.mapY + 1) * cell, cell / 2) << "its point, at the cell's top";
+  EXPECT_NEAR(picture.centre().x, sheet.x + (map.mapX + 0.5f) * cell, cell / 2);
 }
 
 // A script step, a ladybug or a late tap on the sliding button may ask a buggy without a rider to set him

@@ -1,9 +1,9 @@
 #include "scenes/vyr1/world/field_kit.h"
 
+#include "common/on_screen.h"
 #include "platform/motion/tween.h"
 #include "platform/render/camera.h"
 #include "platform/scene/shape.h"
-#include "common/on_screen.h"
 #include "scenes/kit/scenery.h"
 #include "scenes/kit/stagecraft.h"
 #include "scenes/kit/ui.h"
