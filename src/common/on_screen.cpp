@@ -65,6 +65,16 @@ float keptInView(float x, float halfWidth, float left, float right) {
   return x + (kept(middle, halfWidth * pixels, left, right) - middle) / pixels;
 }
 
+float keptInSight(float x, float halfWidth, float reach) {
+  const float inSight = keptInView(x, halfWidth);
+  return std::abs(inSight - x) <= reach ? inSight : x;
+}
+
+void KeptInView::update() {
+  const float x = object().parent()->x(), inSight = keptInView(x, halfWidth_, left_, right_);
+  object().setX(std::abs(inSight - x) <= reach_ ? inSight : x);
+}
+
 std::vector<Rect> buttonsShown(bool overField, const Object* apartFrom) {
   const Ref<Camera> camera = Camera::main();
   std::vector<Rect> boxes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "platform/scene/object.h"
@@ -18,6 +19,23 @@ float kept(float middle, float halfWidth, float left = margin, float right = mar
 // The same in the field, by the main camera: the world x nearest `x` for a thing `halfWidth` units to either
 // side, the insets still in pixels.
 float keptInView(float x, float halfWidth, float left = margin, float right = margin);
+
+// As `keptInView`, as long as that takes it no farther than `reach` units from `x`; farther, `x` itself.
+float keptInSight(float x, float halfWidth, float reach);
+
+// Stands its object over its parent, slid along as far as `reach` to keep it whole in the main camera's
+// view, `left` and `right` pixels in from the screen's edges. All in units but those.
+class KeptInView : public Component {
+ public:
+  explicit KeptInView(float halfWidth, float reach = std::numeric_limits<float>::infinity(),
+                      float left = margin, float right = margin)
+      : halfWidth_(halfWidth), reach_(reach), left_(left), right_(right) {}
+
+  void update() override;
+
+ private:
+  float halfWidth_, reach_, left_, right_;
+};
 
 // The boxes of the buttons that show now, in screen pixels from the lower left: those hung in the field
 // (over veins, vents, camps and the buggy), or, with `overField` false, those of the screen's own canvases

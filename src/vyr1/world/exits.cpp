@@ -38,9 +38,7 @@ void travel(const Destination& destination) {
 // Farther, it stands at its place, off the screen.
 float keptInSight(const Object& arrow, float x, float reach) {
   const Ref<Shape> box = arrow.get<Shape>();
-  if (!box) return x;
-  const float inSight = OnScreen::keptInView(x, box->size.x / 2);
-  return std::abs(inSight - x) <= reach ? inSight : x;
+  return box ? OnScreen::keptInSight(x, box->size.x / 2, reach) : x;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/shape.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/slider.h"
@@ -305,6 +307,34 @@ TEST(Vyr2Trails, TheTutorialBubbleKeepsOffTheArrowOverThePlayer) {
       G::tutorial->CheckTutorial();
     }
   }
+}
+
+// Where the camera stops at an area's end, an exit's arrow shows whole or not at all: one at the far end of a
+// short area showed a sliver at the screen's edge.
+TEST(Vyr2Trails, TheirArrowsShowWholeWhereTheCameraStops) {
+  FieldGame game;
+  game.afterEachStep = [] { G::life = G::fullLife(); };
+  const Rect screen{0, 0, Screen::width, Screen::height};
+  int ends = 0;
+  for (const AreaPlan& area : areaPlans()) {
+    for (const float beyond : {area.left() - 3, area.right() + 3}) {
+      game.enter(area.area, area.centre());
+      game.clearCreatures();
+      game.walkTo(beyond);
+      if (G::area != area.area) continue;  // he has taken a side exit
+      ++ends;
+      game.wait(60);
+      for (const Ref<Shape>& arrow : Scene::findAll<Shape>()) {
+        if (!arrow->object().tag.ends_with("_arrow")) continue;
+        const Rect box = Camera::main()->toScreen()(arrow->bounds());
+        const Rect shown = box.within(screen);
+        EXPECT_TRUE(shown.w <= 0 || shown.w >= box.w - 0.5f)
+            << enumName(area.area) << " at " << game.player().object().x() << ": "
+            << arrow->object().parent()->name << "'s arrow shows " << shown.w << " of " << box.w << " px";
+      }
+    }
+  }
+  EXPECT_GT(ends, 40);
 }
 
 // A camera that lags behind the buggy can carry a vent to the screen's edge, where its Break, kept in view

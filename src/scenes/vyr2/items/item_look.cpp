@@ -13,21 +13,6 @@
 namespace VYR2 {
 namespace {
 
-// Over its parent, unless that would put it past the edge of the view or onto the HUD's temperature dial at
-// the left or its weapon tab at the right, which a row stacked over the buggy's buttons meets there.
-class KeepInView : public Component {
- public:
-  explicit KeepInView(float halfWidth) : halfWidth_(halfWidth) {}
-
-  void update() override {
-    constexpr float dialRight = dialMiddle.x + dialReach, tabLeft = weaponHandleInset + weaponHandleSide / 2;
-    object().setX(OnScreen::keptInView(object().parent()->x(), halfWidth_, dialRight, tabLeft));
-  }
-
- private:
-  float halfWidth_;
-};
-
 // The buggy's buttons sink away as he gets off, while he is not yet counted beside it, and rise again: the
 // row stays over them as long as they show.
 bool overBuggy() {
@@ -54,7 +39,12 @@ class StackOver : public Component {
 
 }  // namespace
 
-void keepInView(Object& canvas, float halfWidth) { canvas.add<KeepInView>(halfWidth); }
+// Over its parent, unless that would put it past the edge of the view or onto the HUD's temperature dial at
+// the left or its weapon tab at the right, which a row stacked over the buggy's buttons meets there.
+void keepInView(Object& canvas, float halfWidth) {
+  constexpr float dialRight = dialMiddle.x + dialReach, tabLeft = weaponHandleInset + weaponHandleSide / 2;
+  canvas.add<OnScreen::KeptInView>(halfWidth, std::numeric_limits<float>::infinity(), dialRight, tabLeft);
+}
 
 Picture iconOf(ItemList kind) { return ItemManager::GetItemDataBase(kind).itemSprite; }
 
