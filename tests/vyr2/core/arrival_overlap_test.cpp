@@ -309,28 +309,40 @@ TEST(Vyr2Trails, TheTutorialBubbleKeepsOffTheArrowOverThePlayer) {
   }
 }
 
-// Where the camera stops at an area's end, an exit's arrow shows whole or not at all: one at the far end of a
-// short area showed a sliver at the screen's edge.
-TEST(Vyr2Trails, TheirArrowsShowWholeWhereTheCameraStops) {
+// The part of a thing that the screen shows, if any, and all of it.
+std::pair<float, float> shownOfWidth(const Rect& world) {
+  const Rect box = Camera::main()->toScreen()(world);
+  return {std::max(0.f, box.within({0, 0, Screen::width, Screen::height}).w), box.w};
+}
+
+// Driven to an area's end, where the camera stops, the buggy stops whole on the screen, and an exit's arrow
+// shows whole or not at all: one at the far end of a short area showed a sliver at the screen's edge.
+TEST(Vyr2AreaEnds, TheBuggyAndTheArrowsShowWhole) {
   FieldGame game;
-  game.afterEachStep = [] { G::life = G::fullLife(); };
-  const Rect screen{0, 0, Screen::width, Screen::height};
+  game.afterEachStep = [] {
+    G::life = G::fullLife();
+    G::battery = G::fullBattery();
+  };
   int ends = 0;
   for (const AreaPlan& area : areaPlans()) {
     for (const float beyond : {area.left() - 3, area.right() + 3}) {
       game.enter(area.area, area.centre());
       game.clearCreatures();
+      ride(game);
       game.walkTo(beyond);
       if (G::area != area.area) continue;  // he has taken a side exit
       ++ends;
       game.wait(60);
+      const std::string where = fmt::format("{} at {}", enumName(area.area), game.player().object().x());
+      const auto [buggyShown, buggy] =
+          shownOfWidth(G::targetBuggy->object().getInChildren<Sprite>()->bounds());
+      EXPECT_NEAR(buggyShown, buggy, 0.5f) << where << ": the buggy";
       for (const Ref<Shape>& arrow : Scene::findAll<Shape>()) {
         if (!arrow->object().tag.ends_with("_arrow")) continue;
-        const Rect box = Camera::main()->toScreen()(arrow->bounds());
-        const Rect shown = box.within(screen);
-        EXPECT_TRUE(shown.w <= 0 || shown.w >= box.w - 0.5f)
-            << enumName(area.area) << " at " << game.player().object().x() << ": "
-            << arrow->object().parent()->name << "'s arrow shows " << shown.w << " of " << box.w << " px";
+        const auto [shown, whole] = shownOfWidth(arrow->bounds());
+        EXPECT_TRUE(shown == 0 || shown >= whole - 0.5f)
+            << where << ": " << arrow->object().parent()->name << "'s arrow shows " << shown << " of "
+            << whole << " px";
       }
     }
   }

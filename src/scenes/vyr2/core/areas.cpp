@@ -17,6 +17,13 @@ constexpr float cellTriggerWidth = 10;
 constexpr float barrierInset = 1, barrierWidth = 1;
 // Well short of the ruin's door, so that the buggy stays above ground.
 constexpr float buggyBarrierInset = 9;
+// At an end without a side exit, where the camera stops, the buggy stops whole on the screen: its picture
+// reaches nearly two units to either side of its middle.
+constexpr float buggyEndInset = 2.3f;
+
+bool hasSideExit(const AreaPlan& plan, Exit side) {
+  return std::ranges::any_of(plan.exits, [side](const ExitPlan& exit) { return exit.side == side; });
+}
 
 void addEnds(BuiltArea& area) {
   const AreaPlan& plan = area.plan;
@@ -24,9 +31,13 @@ void addEnds(BuiltArea& area) {
   area.rightPoint = area.add("RightPoint", plan.standing(plan.right()));
   area.addBarrier(plan.left() + barrierInset, left);
   area.addBarrier(plan.right() - barrierInset, right);
+  constexpr auto buggy = StopPoint::StopObjectType::Buggy;
   if (plan.area == AreaList::RuinArea1) {
-    area.addBarrier(plan.left() + buggyBarrierInset, left, StopPoint::StopObjectType::Buggy);
+    area.addBarrier(plan.left() + buggyBarrierInset, left, buggy);
+  } else if (!hasSideExit(plan, Exit::Left)) {
+    area.addBarrier(plan.left() + buggyEndInset, left, buggy);
   }
+  if (!hasSideExit(plan, Exit::Right)) area.addBarrier(plan.right() - buggyEndInset, right, buggy);
 }
 
 void addCells(BuiltArea& area, Ref<MapManager> map) {
