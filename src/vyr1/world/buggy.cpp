@@ -140,7 +140,8 @@ void buggy::meetPlayer() {
 }
 
 void buggy::meetWall(const Object& wall) {
-  if (wall.getInChildren<stoppoint>()->no == stoppoint::Kind::Wall && stopAtWall(wall))
+  const stoppoint::Kind kind = wall.getInChildren<stoppoint>()->no;
+  if ((kind == stoppoint::Kind::Wall || kind == stoppoint::Kind::BuggyWall) && stopAtWall(wall))
     setMotion(false, true);
 }
 

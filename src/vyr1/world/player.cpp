@@ -141,7 +141,9 @@ void move::dryWooBlood() {
 }
 
 void move::onContactStay(Object& other) {
-  if (other.tag == "stoppoint" && stopAtWall(other)) anim->setBool("move", false);
+  const bool stopsHim =
+      other.tag == "stoppoint" && other.getInChildren<stoppoint>()->no != stoppoint::Kind::BuggyWall;
+  if (stopsHim && stopAtWall(other)) anim->setBool("move", false);
   if (other.tag == "mizutamari") washOffWooBlood();
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/point_test.h"
 #include "support/overlaps.h"
@@ -8,6 +9,7 @@
 #include "vyr1/items/facility.h"
 #include "vyr1/items/inventory.h"
 #include "vyr1/items/pick_up.h"
+#include "vyr1/world/buggy.h"
 #include "vyr1/world/camera.h"
 #include "vyr1/world/map_pins.h"
 #include "vyr1/world/vitals.h"
@@ -142,7 +144,7 @@ TEST(Vyr1Travel, WallsShoresAndTheCliffStopWhomTheyShould) {
   };
   for (const Barrier barrier :
        {Barrier{"main_b3", false, 42, Facing::Right, 44.5f},
-        Barrier{"main_b3", true, 42, Facing::Right, 44.5f},
+        Barrier{"main_b3", true, 41, Facing::Right, 42.89f},
         Barrier{"main_c2", false, 35, Facing::Left, 31.95f}, Barrier{"main_c2", false, -5, Facing::Right, -4},
         Barrier{"main_b7", true, 0, Facing::Right, 5}, Barrier{"main_b7", true, 11, Facing::Left, 9},
         Barrier{"main_b7", false, 11, Facing::Left, 9}}) {
@@ -153,6 +155,42 @@ TEST(Vyr1Travel, WallsShoresAndTheCliffStopWhomTheyShould) {
       EXPECT_NEAR(game.x(), barrier.stopsAt, 0.21f) << barrier.scene << " from " << barrier.from;
     });
   }
+}
+
+// The buggy and all that it shows, in the field's units.
+Rect drawnBuggy() {
+  std::optional<Rect> drawn;
+  for (const Ref<Sprite>& picture : Scene::findAll<Sprite>()) {
+    if (!picture->running() || !picture->object().getInParents<buggy>()) continue;
+    const Rect box = picture->bounds();
+    drawn =
+        drawn ? Rect::between({std::min(drawn->x, box.x), std::min(drawn->y, box.y)},
+                              {std::max(drawn->max().x, box.max().x), std::max(drawn->max().y, box.max().y)})
+              : box;
+  }
+  return drawn.value_or(Rect{});
+}
+
+// Where the camera stops short of an end's wall, the buggy driven to it stops whole on the screen.
+TEST(Vyr1Travel, TheBuggyStopsWholeOnTheScreenAtAnEndsWall) {
+  Vyr1Game game;
+  game.keepAlive();
+  int walls = 0;
+  for (const Area& area : allAreas()) {
+    for (const Facing end : {Facing::Left, Facing::Right}) {
+      if (area.exitAt(end)) continue;
+      ++walls;
+      game.rideIn(area.name, (area.left.x + area.right.x) / 2);
+      Vyr1Game::clearCreatures();
+      push(game, end, 15);
+      game.wait(30);
+      const Rect view = Camera::main()->view(), buggy = drawnBuggy();
+      EXPECT_TRUE(buggy.x >= view.x && buggy.max().x <= view.max().x)
+          << area.name << (end == Facing::Left ? ", left" : ", right") << ": the buggy [" << buggy.x << ", "
+          << buggy.max().x << "] in the view [" << view.x << ", " << view.max().x << "]";
+    }
+  }
+  EXPECT_GT(walls, 10);
 }
 
 TEST(Vyr1Travel, TheBuggyComesDownASlopeToTheGround) {
