@@ -79,8 +79,10 @@ void addBuggyWall(const Area& area, Facing end) {
   const float outward = sign(end);
   const float screenEdge = (end == Facing::Left ? area.cameraMin : area.cameraMax) + outward * halfView;
   const float stops = screenEdge - outward * (nose + margin);
-  if ((area.endX(end) - stops) * outward > 0)
-    addStop(area.standingAt(stops), end, stoppoint::Kind::BuggyWall).tag = "stoppoint";
+  if ((area.endX(end) - stops) * outward <= 0) return;
+  Object& wall = addStop(area.standingAt(stops), end, stoppoint::Kind::BuggyWall);
+  wall.tag = "stoppoint";
+  wall.name = "buggyStop";  // which creatures, who heed every "stopObject", pass
 }
 
 void addWall(const FieldContext& field, Facing end) {

@@ -25,19 +25,23 @@ bool hasSideExit(const AreaPlan& plan, Exit side) {
   return std::ranges::any_of(plan.exits, [side](const ExitPlan& exit) { return exit.side == side; });
 }
 
+// Creatures go on to the end's own barrier.
+void addBuggyEnd(BuiltArea& area, float x, StopPoint::StopType type) {
+  area.addBarrier(x, type, StopPoint::StopObjectType::Buggy).name = "StopPoint_notColEnemy";
+}
+
 void addEnds(BuiltArea& area) {
   const AreaPlan& plan = area.plan;
   area.leftPoint = area.add("LeftPoint", plan.standing(plan.left()));
   area.rightPoint = area.add("RightPoint", plan.standing(plan.right()));
   area.addBarrier(plan.left() + barrierInset, left);
   area.addBarrier(plan.right() - barrierInset, right);
-  constexpr auto buggy = StopPoint::StopObjectType::Buggy;
   if (plan.area == AreaList::RuinArea1) {
-    area.addBarrier(plan.left() + buggyBarrierInset, left, buggy);
+    area.addBarrier(plan.left() + buggyBarrierInset, left, StopPoint::StopObjectType::Buggy);
   } else if (!hasSideExit(plan, Exit::Left)) {
-    area.addBarrier(plan.left() + buggyEndInset, left, buggy);
+    addBuggyEnd(area, plan.left() + buggyEndInset, left);
   }
-  if (!hasSideExit(plan, Exit::Right)) area.addBarrier(plan.right() - buggyEndInset, right, buggy);
+  if (!hasSideExit(plan, Exit::Right)) addBuggyEnd(area, plan.right() - buggyEndInset, right);
 }
 
 void addCells(BuiltArea& area, Ref<MapManager> map) {
