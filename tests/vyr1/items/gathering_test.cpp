@@ -292,6 +292,17 @@ TEST(Gathering, ALogLineIsWholeAndANoticeShowsOnce) {
   }
 }
 
+// A name that breaks its line itself never fits on one: it is set small, not shrunk for ever.
+TEST(Gathering, ALineThatCannotFitOnOneIsStillShown) {
+  StockedGame game;
+  game.standIn("main_a1", -4);
+  itemlist::of(ItemId::Ore).name = std::string(60, 'W') + "\n" + std::string(60, 'W');
+  itemlog::itemstring(ItemId::Ore, Scene::create("source"));
+  game.wait(2);
+  ASSERT_EQ(slotsInUse().size(), 1);
+  EXPECT_GT(slotsInUse().front()->logtext->style.fontSize, 0);
+}
+
 // What shows of a slot: it slides into place within its own window.
 Rect shownOf(const itemlog::Slot& slot) {
   const std::optional<Placement> placed = Placement::of(*slot.logbase);
