@@ -41,7 +41,7 @@ class btnScript : public Component {
   void show();
   void hide();
 
-  // The player is within its reach; of those it is offered only by the nearest, so that two never show at once.
+  // The player is within its reach. Only the nearest such button is offered, so that two never show at once.
   bool beside = false, offered = false;
 
   Held _pressbtnmode = Held::Nothing;

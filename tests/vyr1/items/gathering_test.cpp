@@ -149,8 +149,8 @@ int shownDigs(const Vyr1Game& game) {
   return static_cast<int>(std::ranges::count(game.look().controls, std::string(dig), &VisibleControl::name));
 }
 
-// In the ruins' hall three crystals stand 4 apart, closer than the buggy is long. Only the nearest offers Dig,
-// and it stands in front of the buggy, which would hide a small vein whole, and behind the walker.
+// In the ruins' hall three crystals stand 4 apart, closer than the buggy is long. Only the nearest offers
+// Dig, and it stands in front of the buggy, which would hide a small vein whole, and behind the walker.
 TEST(Digging, OnlyTheNearestVeinOffersDigAndTheBuggyHidesNone) {
   StockedGame game;
   game.keepAlive();

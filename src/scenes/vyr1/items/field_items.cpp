@@ -18,9 +18,10 @@ namespace VYR1 {
 namespace {
 
 // Sorting orders.
-constexpr int groundOrder = Sorting::decals + 5, pickUpOrder = groundOrder + 2, buttonOrder = Sorting::signs + 2;
-// Veins stand on the near side of the path, in front of the buggy but behind the walker: behind the buggy a small
-// one was hidden whole, under the Dig that it offered.
+constexpr int groundOrder = Sorting::decals + 5, pickUpOrder = groundOrder + 2,
+              buttonOrder = Sorting::signs + 2;
+// Veins stand on the near side of the path, in front of the buggy but behind the walker: behind the buggy a
+// small one was hidden whole, under the Dig that it offered.
 constexpr int veinOrder = Order::buggy + 2;
 // How far the soil lies below a standing player's position.
 constexpr float soilDepth = 0.9f;

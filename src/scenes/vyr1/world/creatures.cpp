@@ -50,10 +50,10 @@ std::optional<Rect> playerFigure() {
   return figure ? std::optional(figure->bounds()) : std::nullopt;
 }
 
-// Keeps a creature's life bar and "!" clear of the buttons, which would otherwise hide them, and of the player,
-// whose head they would lie on: above the field's buttons, such as Dig or the buggy's, and above the player as
-// the creature comes beside him, and below the screen's own, such as the map, which a tall creature's head
-// reaches.
+// Keeps a creature's life bar and "!" clear of the buttons, which would otherwise hide them, and of the
+// player, whose head they would lie on: above the field's buttons, such as Dig or the buggy's, and above the
+// player as the creature comes beside him, and below the screen's own, such as the map, which a tall
+// creature's head reaches.
 class SignsClearOfButtons : public Component {
  public:
   Ref<Object> canvas, warning;
