@@ -85,18 +85,19 @@ std::vector<Rect> buttonsShown(bool overField, const Object* apartFrom) {
   return boxes;
 }
 
-float clearOfButtons(const Rect& signs, float fieldGap, float screenGap, const Object* owner) {
+float clearOfButtons(const Rect& signs, float fieldGap, float screenGap, const Object* owner,
+                     std::vector<Rect> alsoOver) {
+  std::ranges::copy(buttonsShown(true, owner), std::back_inserter(alsoOver));
+  std::ranges::sort(alsoOver, {}, &Rect::y);
   Rect moved = signs;
-  float lift = 0;
-  for (const Rect& box : buttonsShown(true, owner)) {
-    if (meet(box, signs)) lift = std::max(lift, box.max().y + fieldGap - signs.y);
+  for (const Rect& box : alsoOver) {
+    if (meet(box, moved)) moved.y = box.max().y + fieldGap;
   }
-  moved.y += lift;
   float drop = 0;
   for (const Rect& box : buttonsShown(false)) {
     if (meet(box, moved)) drop = std::max(drop, moved.max().y + screenGap - box.y);
   }
-  return lift - drop;
+  return moved.y - signs.y - drop;
 }
 
 SignsClearOfButtons::SignsClearOfButtons(Ref<Object> barHolder, Ref<Slider> bar, Ref<Object> warning)
@@ -115,8 +116,11 @@ void SignsClearOfButtons::update() {
   const Ref<Camera> camera = Camera::main();
   if (!camera) return;
   const float pixels = camera->toScreen().a;  // a unit's width on the screen
-  const Rect signs = camera->toScreen()(restingBox());
-  raise(clearOfButtons(signs, fieldGap * pixels, screenGap * pixels, &object()) / pixels);
+  const Affine toScreen = camera->toScreen();
+  std::vector<Rect> over;
+  if (const std::optional<Rect> more = alsoOver ? alsoOver() : std::nullopt) over.push_back(toScreen(*more));
+  raise(clearOfButtons(toScreen(restingBox()), fieldGap * pixels, screenGap * pixels, &object(), over) /
+        pixels);
 }
 
 void SignsClearOfButtons::raise(float by) {

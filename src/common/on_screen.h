@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/scene/object.h"
@@ -43,15 +45,20 @@ class KeptInView : public Component {
 std::vector<Rect> buttonsShown(bool overField, const Object* apartFrom = nullptr);
 
 // How far, in pixels, to raise a box of signs (negative: lower it) so that it lies `fieldGap` over the
-// field's buttons that it meets, and `screenGap` under the screen's, which a tall creature's head reaches.
-// The buttons inside `owner` (a vent's Break) do not count.
-float clearOfButtons(const Rect& signs, float fieldGap, float screenGap, const Object* owner = nullptr);
+// field's buttons that it meets and over `alsoOver`, from the lowest up, so that signs raised over one do not
+// come to rest on the next; and then `screenGap` under the screen's buttons, which a tall creature's head
+// reaches. The buttons inside `owner` (a vent's Break) do not count.
+float clearOfButtons(const Rect& signs, float fieldGap, float screenGap, const Object* owner = nullptr,
+                     std::vector<Rect> alsoOver = {});
 
 // Keeps a creature's life bar and warning mark clear of the buttons, which would hide them, but for its own.
 // They rise and sink together, from where they were placed.
 class SignsClearOfButtons : public Component {
  public:
   SignsClearOfButtons(Ref<Object> barHolder, Ref<Slider> bar, Ref<Object> warning);
+
+  // Something more that they rise over, in the field's units, if it shows.
+  std::function<std::optional<Rect>()> alsoOver;
 
   void awake() override;
   void update() override;

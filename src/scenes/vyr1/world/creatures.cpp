@@ -9,16 +9,25 @@
 #include "scenes/vyr1/world/field_kit.h"
 #include "scenes/vyr1/world/field_parts.h"
 #include "vyr1/items/pick_up.h"
+#include "vyr1/world/buggy.h"
 #include "vyr1/world/camera.h"
 #include "vyr1/world/enemy.h"
 #include "vyr1/world/enemy_attacks.h"
 #include "vyr1/world/enemy_point.h"
+#include "vyr1/world/movement_lock.h"
 #include "vyr1/world/noppo.h"
+#include "vyr1/world/player.h"
 
 namespace VYR1 {
 namespace {
 
 constexpr float wanderReach = 3;
+// The player's figure, or the buggy's while he is at its wheel, in the field's units.
+std::optional<Rect> playerFigure() {
+  const Ref<Mover> mover = playerRides() ? Ref<Mover>(buggy::instance) : Ref<Mover>(move::instance);
+  const Ref<Sprite> figure = mover && mover->anim ? mover->anim->object().get<Sprite>() : Ref<Sprite>();
+  return figure ? std::optional(figure->bounds()) : std::nullopt;
+}
 
 Content rowOf(const std::string& kind) {
   return Content::load("content/vyr1/creatures.yaml")[kind].allowKeys(
@@ -63,7 +72,9 @@ void addLook(enemyAI& enemy, const Content& row, float soil) {
   enemy.warning = enemy.object().addChild("warning", {0, top + 0.2f});
   addFigure(*enemy.warning, "effects/warning", "effects/warning", Order::sign);
   enemy.warning->setActive(false);
-  enemy.object().add<OnScreen::SignsClearOfButtons>(signs, enemy.slider, enemy.warning);
+  // Over the player too, whose head they would lie on as the creature comes beside him.
+  enemy.object().add<OnScreen::SignsClearOfButtons>(signs, enemy.slider, enemy.warning)->alsoOver =
+      playerFigure;
 }
 
 Template ballTemplate(enemyAttackBall::Kind kind) {
