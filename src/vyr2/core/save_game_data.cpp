@@ -165,6 +165,7 @@ SaveGameData SaveGameData::capture() {
 
 void SaveGameData::writeAutosavedKeys() const {
   writePlaces(*this);
+  SaveData::SetInt(SaveKey::initWeapon, static_cast<int>(weaponMode));
   SaveData::SetFloat(SaveKey::initLife, life);
   SaveData::SetFloat(SaveKey::initBattery, battery);
   SaveData::SetFloat(SaveKey::initBuggyBattery, buggyBattery);
@@ -193,7 +194,6 @@ void SaveGameData::writeItems() const {
 void SaveGameData::writeLiveKeys() const {
   writeLevels();
   writeItems();
-  SaveData::SetInt(SaveKey::initWeapon, static_cast<int>(weaponMode));
   SaveData::SetInt(SaveKey::followBuddy, static_cast<int>(followBuddy));
   writeMap(*this);
   writeProgress(*this);
