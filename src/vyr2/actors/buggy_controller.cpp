@@ -78,14 +78,19 @@ void BuggyController::RideButton() {
                                  true);
 }
 
-void BuggyController::seatPlayer() {
+void BuggyController::seatRider() {
   PlayerController& player = thePlayer();
-  HideButton();
   playerDrivingObj->setActive(true);
   player.object().setParent(&object());
   player.object().localPosition.x = 0;
   player.object().setActive(false);
   player.playerState = PlayerState::buggyRide;
+}
+
+void BuggyController::seatPlayer() {
+  PlayerController& player = thePlayer();
+  HideButton();
+  seatRider();
   for (const Ref<PlayerAttackRange>& reach : player.playerAttackRanges) reach->enemyObjects.clear();
   player.yelenaController->RadarReset();
   SetAnimation("idling", true);

@@ -60,8 +60,8 @@ class BuggyController : public Component {
 
   void RideButton();
   // Seats the player at the wheel, his walking body hidden and the driver shown: on boarding, on loading a
-  // rider, and as a script hands him back.
-  void seatPlayer();
+  // rider, and as a script hands him back, who drives on where he was going.
+  void seatRider();
   void GetOffButton();
   // Gets off for a scene: he stands at the nose, which is what met the scene's trigger, so that a save made
   // now still finds him inside it.
@@ -87,6 +87,8 @@ class BuggyController : public Component {
 
  private:
   void face(BuggyDirection direction);
+  // Boards: seated, it stands, with its pin taken up.
+  void seatPlayer();
   void getOff(float ahead);
   void releasePlayer(float ahead);
   void offerRide();

@@ -36,7 +36,7 @@ void handPlayerBack(PlayerState before) {
   if (!player) return;
   giveStateBack(*player, before);
   if (GameManager::playerIsRiding()) {
-    GameManager::targetBuggy->seatPlayer();
+    GameManager::targetBuggy->seatRider();
   } else if (player->playerState == PlayerState::buggyRide) {
     player->playerState = PlayerState::stay;
   }
