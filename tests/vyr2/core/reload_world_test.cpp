@@ -56,10 +56,9 @@ struct World {
   }
 };
 
-// Each way the world changes. A row for a weapon left on stones that a death has taken away follows once a
-// death hands back the knife.
+// Each way the world changes.
 NAMED_ENUM(Change, DrivenAcross, Parked, ResetHere, ResetElsewhere, PushedOutOfMagma, ParkedOnAHomeBankThenDied,
-           DiedRiding, DiedOnFoot, CampPlaced, CampCollected, GunInHand);
+           DiedRiding, DiedOnFoot, DiedWithStonesInHand, CampPlaced, CampCollected, StonesInHand, GunInHand);
 // Each way of leaving the field and coming back.
 NAMED_ENUM(Reload, Ship, GameEndThenContinue, AutoSlot, DataSlot, ContinueAfterDeath);
 
@@ -145,6 +144,15 @@ class AReload : public testing::TestWithParam<std::tuple<Change, Reload>> {
         game.fetchBuggy();
         addCampAtPlayer();
         return game.tapWhenShown("RemoveSimpleBaseCamp");
+      case Change::StonesInHand:
+        enter(AreaList::NormalArea1);
+        ItemManager::AddToolItem(ItemList::Stone, 4);
+        game.select(WeaponList::Stone);
+        ASSERT_EQ(G::weaponMode, WeaponList::Stone);
+        return;
+      case Change::DiedWithStonesInHand:
+        make(Change::StonesInHand);
+        return endTheGame();
       case Change::GunInHand:
         enter(AreaList::NormalArea1);
         G::weaponMode = WeaponList::Gun;
