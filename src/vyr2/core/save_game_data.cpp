@@ -94,7 +94,8 @@ void captureMapAndView(SaveGameData& data) {
 void captureActors(SaveGameData& data) {
   const PlayerController& player = *G::targetPlayer;
   const BuggyController& buggy = *G::targetBuggy;
-  SavePlayerStatus him{player.playerState, {player.object().x(), player.initPositionY, 0}, player.playerDirection};
+  SavePlayerStatus him{
+      player.playerState, {player.object().x(), player.initPositionY, 0}, player.playerDirection};
   SaveBuggyStatus it{buggy.object().position(), buggy.buggyDirection, G::saveBuggyStatus.pinPosition, nullptr,
                      BuggyController::area()};
   settleThePlayer(him, it, G::area, G::playerIsRiding());

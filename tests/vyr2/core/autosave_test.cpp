@@ -79,7 +79,8 @@ TEST(Autosave, NoSlotIsWrittenOnceTheGameIsOver) {
     G::gameState = dead ? GameState::Main : GameState::GameOver;
     for (const Slot slot : {Slot::Auto, Slot::Data1, Slot::Data2, Slot::Data3}) {
       EXPECT_FALSE(SaveDataManager::SaveGame(slot));
-      EXPECT_FALSE(SaveDataManager::hasSnapshot(slot)) << static_cast<int>(slot) << (dead ? " dead" : " over");
+      EXPECT_FALSE(SaveDataManager::hasSnapshot(slot))
+          << static_cast<int>(slot) << (dead ? " dead" : " over");
     }
   }
 }

@@ -31,7 +31,8 @@ struct World {
                 G::saveBuggyStatus.pinPosition,
                 static_cast<bool>(G::saveBuggyStatus.pin),
                 G::weaponMode};
-    for (const SimpleBaseCampData& camp : G::simpleBaseCamps) world.camps.emplace_back(camp.area, camp.position.x);
+    for (const SimpleBaseCampData& camp : G::simpleBaseCamps)
+      world.camps.emplace_back(camp.area, camp.position.x);
     world.campsCarried = ItemManager::GetInventoryCount(ItemList::SmallBaseCamp);
     return world;
   }
@@ -57,8 +58,9 @@ struct World {
 };
 
 // Each way the world changes.
-NAMED_ENUM(Change, DrivenAcross, Parked, ResetHere, ResetElsewhere, PushedOutOfMagma, ParkedOnAHomeBankThenDied,
-           DiedRiding, DiedOnFoot, DiedWithStonesInHand, CampPlaced, CampCollected, StonesInHand, GunInHand);
+NAMED_ENUM(Change, DrivenAcross, Parked, ResetHere, ResetElsewhere, PushedOutOfMagma,
+           ParkedOnAHomeBankThenDied, DiedRiding, DiedOnFoot, DiedWithStonesInHand, CampPlaced, CampCollected,
+           StonesInHand, GunInHand);
 // Each way of leaving the field and coming back.
 NAMED_ENUM(Reload, Ship, GameEndThenContinue, AutoSlot, DataSlot, ContinueAfterDeath);
 
@@ -214,14 +216,16 @@ TEST_P(AReload, GivesBackTheWorldThePlayerLeft) {
 }
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<Change, Reload>>& info) {
-  return std::string(enumName(std::get<Change>(info.param))) + std::string(enumName(std::get<Reload>(info.param)));
+  return std::string(enumName(std::get<Change>(info.param))) +
+         std::string(enumName(std::get<Reload>(info.param)));
 }
 
 // A death that ended the game leaves him at the ship, where no second death comes.
 std::vector<std::tuple<Change, Reload>> cases() {
   std::vector<std::tuple<Change, Reload>> all;
   for (const Change change : enumValues<Change>()) {
-    const bool atTheShip = enumName(change).starts_with("Died") || change == Change::ParkedOnAHomeBankThenDied;
+    const bool atTheShip =
+        enumName(change).starts_with("Died") || change == Change::ParkedOnAHomeBankThenDied;
     for (const Reload way : enumValues<Reload>()) {
       if (!atTheShip || way != Reload::ContinueAfterDeath) all.emplace_back(change, way);
     }
