@@ -41,17 +41,19 @@ void BuggyController::Init() {
   buttonState = ButtonState::Normal;
   object().setPosition(saved.buggyPosition);
   tapPosition = buggyPosition = saved.buggyPosition.xy();
-  area = saved.area;
   face(saved.buggyDirection);
   SetAnimation("idling", false);
   SetAnimation("run", false);
   gauge->object().setActive(false);
   getOffTime = 0;
   GameManager::sbcOnBuggy = ItemManager::GetInventoryCount(ItemList::SmallBaseCamp) > 0;
-  if (GameManager::playerIsRiding() && inMain()) seatPlayer();
+  // A rider loaded from a save takes his seat.
+  if (playerIs(PlayerState::buggyRide) && inMain()) seatPlayer();
   // The buggy can be reset from the menu while a ladybug holds him in the air.
   if (!playerIs(PlayerState::canNotMove)) thePlayer().initPositionY = thePlayer().object().y();
 }
+
+AreaList BuggyController::area() { return GameManager::saveBuggyStatus.area; }
 
 void BuggyController::face(BuggyDirection direction) {
   buggyDirection = direction;
@@ -74,14 +76,19 @@ void BuggyController::RideButton() {
                                  true);
 }
 
-void BuggyController::seatPlayer() {
+void BuggyController::seatRider() {
   PlayerController& player = thePlayer();
-  HideButton();
   playerDrivingObj->setActive(true);
   player.object().setParent(&object());
   player.object().localPosition.x = 0;
   player.object().setActive(false);
   player.playerState = PlayerState::buggyRide;
+}
+
+void BuggyController::seatPlayer() {
+  PlayerController& player = thePlayer();
+  HideButton();
+  seatRider();
   for (const Ref<PlayerAttackRange>& reach : player.playerAttackRanges) reach->enemyObjects.clear();
   player.yelenaController->RadarReset();
   SetAnimation("idling", true);
@@ -112,7 +119,7 @@ void BuggyController::getOff(float ahead) {
   GameManager::saveBuggyStatus.pinPosition = {static_cast<float>(map.mapX),
                                               map.mapY + MapPin::parkedRowOffset};
   CreateMapPin();
-  area = GameManager::saveBuggyStatus.area = GameManager::area;
+  GameManager::saveBuggyStatus.area = GameManager::area;
 }
 
 void BuggyController::releasePlayer(float ahead) {
@@ -133,21 +140,21 @@ void BuggyController::CreateMapPin() {
 }
 
 void BuggyController::CheckPosition() {
-  const auto field = std::ranges::find(buggyAndMagumaList, area, &BuggyAndMaguma::area);
-  if (field == buggyAndMagumaList.end()) return;
-  pushOutOf(*field);
+  const auto field = std::ranges::find(buggyAndMagumaList, area(), &BuggyAndMaguma::area);
+  if (field == buggyAndMagumaList.end() || !pushOutOf(*field)) return;
   GameManager::saveBuggyStatus.pinPosition = {field->mapPos.x, std::trunc(mirroredRow - field->mapPos.y)};
   CreateMapPin();
 }
 
-void BuggyController::pushOutOf(const BuggyAndMaguma& field) {
-  const float home = area == AreaList::VolcanoArea9 ? -1 : 1;
-  if ((object().x() - field.maguma->x()) * home >= 0) return;
+bool BuggyController::pushOutOf(const BuggyAndMaguma& field) {
+  const float home = area() == AreaList::VolcanoArea9 ? -1 : 1;
+  if ((object().x() - field.maguma->x()) * home >= 0) return false;
   SaveBuggyStatus& saved = GameManager::saveBuggyStatus;
   saved.buggyPosition = {field.maguma->x() + home * bankDistance, object().y()};
   saved.buggyDirection = home < 0 ? BuggyDirection::left : BuggyDirection::right;
-  if (area == AreaList::VolcanoArea4) saved.area = AreaList::VolcanoArea3;
+  if (area() == AreaList::VolcanoArea4) saved.area = AreaList::VolcanoArea3;
   Init();
+  return true;
 }
 
 void BuggyController::onContactStay(Object& other) {

@@ -175,6 +175,34 @@ TEST_F(Buggy, IsBroughtBackFromBehindMagmaAfterAGameOver) {
   EXPECT_EQ(GameManager::saveBuggyStatus.pinPosition, (Vec2{55, 46}));
 }
 
+// The big octopus holds a rider in his seat: he still rides, but cannot drive until it lets go.
+TEST_F(Buggy, StandsWhileACreatureHoldsItsRider) {
+  ride();
+  game.player().playerState = PlayerState::canNotMove_damaged;
+  const float x = Arena::buggy().object().x();
+  game.press({1000, 400});
+  game.wait(20);
+  EXPECT_TRUE(GameManager::playerIsRiding());
+  EXPECT_EQ(Arena::buggy().object().x(), x);
+  game.player().playerState = PlayerState::buggyRide;
+  game.wait(20);
+  game.release();
+  EXPECT_GT(Arena::buggy().object().x(), x + 1);
+}
+
+// Left on the home bank, as beside the trail in from VolcanoArea2, it needs no bringing back.
+TEST_F(Buggy, LeftOnTheHomeBankKeepsItsPlaceAndPinAfterAGameOver) {
+  const AreaPlan& area = planOf(AreaList::VolcanoArea3);
+  ride(area.area, area.xOfCell(*area.magmaCell) + 8);
+  game.getOff();
+  const Vec2 pin = GameManager::saveBuggyStatus.pinPosition;
+  const Vec3 at = game.buggy().object().position();
+  game.buggy().CheckPosition();
+  EXPECT_EQ(GameManager::saveBuggyStatus.pinPosition, pin);
+  EXPECT_EQ(game.buggy().object().position(), at);
+  EXPECT_EQ(BuggyController::area(), area.area);
+}
+
 TEST_F(Buggy, ShowsNoGatheringGaugeOnceItHasThrownOffADigger) {
   ride();
   Scene::build([] { roadVeinTemplate("rock").instantiate(Arena::plan().soil(Arena::playerX())); });
