@@ -36,7 +36,7 @@ Parking reachableParking() {
   if (reached == parked) return parked;
   SaveData::SetString(keyOf(KEY::initBuggyScene), reached.scene);
   SaveData::SetVector2(keyOf(KEY::initBuggyPos), reached.place);
-  SaveData::Save();
+  mappop::pinBuggyAt(findArea(reached.scene)->cellAt(reached.place.x));
   return reached;
 }
 

@@ -10,6 +10,7 @@
 #include "vyr1/items/inventory.h"
 #include "vyr1/items/pick_up.h"
 #include "vyr1/world/camera.h"
+#include "vyr1/world/map.h"
 #include "vyr1/world/map_pins.h"
 #include "vyr1/world/vitals.h"
 
@@ -239,6 +240,15 @@ TEST(Vyr1Buggy, IsTowedAshoreOnceThePlayerCannotReachIt) {
       EXPECT_EQ(SaveData::GetString(keyOf(KEY::initBuggyScene)), one.foundIn);
       EXPECT_NEAR(game.car().pos.x, one.foundAt, 0.001f);
       if (Scene::name() != one.foundIn) return;
+      const bool towed = one.foundIn != std::string(one.buggyScene) || one.foundAt != one.buggyX;
+      const mappoint& nearest = *move::serchTag(game.car().object(), "mappoint")->get<mappoint>();
+      const auto pin =
+          std::ranges::find(mappop::pin, "pin4", [](const Ref<Object>& one) { return one->name; });
+      if (towed) {
+        ASSERT_NE(pin, mappop::pin.end());
+        EXPECT_EQ(mappop::pinpos[pin - mappop::pin.begin()], (Vec2{float(nearest.x), float(nearest.y)}))
+            << "its pin is on its cell";
+      }
       game.walkTo(game.car().pos.x);
       game.tapWhenShown("ridebtn");
       EXPECT_TRUE(playerRides()) << "he reaches it";
