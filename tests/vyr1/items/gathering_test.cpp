@@ -100,6 +100,18 @@ TEST(Gathering, ClocksAndDigsLastAcrossLaunches) {
   }
 }
 
+TEST(Digging, APartlyDugVeinKeepsItsDigsLeftAcrossALaunch) {
+  inOwnProcess([] {
+    StockedGame game;
+    game.standIn("main_a1", veinX);
+    game.hold(dig, 65);
+    game.quit();
+  });
+  StockedGame game;
+  game.resume();
+  EXPECT_EQ(Scene::find<koumyaku>("a1_Vo1")->maxhori, 3);
+}
+
 TEST(Digging, GivesOneItemASecondUntilTheVeinIsOut) {
   StockedGame game;
   game.standIn("main_a1", veinX - 1);
