@@ -79,7 +79,6 @@ void storeStandings() {
   const Standings now = standingsNow();
   const move& player = *move::instance;
   const buggy& car = *player.buggyObj;
-  SaveData::SetString(keyOf(KEY::initScene), Scene::name());
   SaveData::SetVector2(keyOf(KEY::initPos), now.player);
   storeFacing(KEY::initMuki, player.muki);
   if (car.object().active()) SaveData::SetString(keyOf(KEY::initBuggyScene), Scene::name());

@@ -14,7 +14,8 @@ struct Standings {
 
 // The live game's, made sound: whoever is in the water is brought to the near shore, the buggy beside him.
 Standings standingsNow();
-// Writes both places and facings, their scenes and the camera's; the caller saves.
+// Writes both places and facings, the buggy's scene and the camera's place; the caller saves. The player's
+// scene is the arrival's, or the ending's that is under way.
 void storeStandings();
 // In the water of the scene's lake, if it has one.
 bool inLake(std::string_view scene, float x);

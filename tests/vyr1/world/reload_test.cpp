@@ -158,7 +158,6 @@ class Vyr1Reload : public testing::TestWithParam<std::tuple<Change, Reload>> {};
 
 TEST_P(Vyr1Reload, GivesBackTheWorldHeLeft) {
   const auto& [change, reload] = GetParam();
-  std::optional<World> after;
   inOwnProcess([&] {
     Vyr1Game game;
     change.play(game);
