@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/motion/animator.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/slider.h"
 #include "support/overlaps.h"
@@ -163,6 +164,29 @@ TEST(Vyr1Arrivals, ACreaturesSignsLeaveTheControlsClear) {
       game.tapWhenShown("getoffbtn");
       game.wait(30);
       besideHere(fmt::format("{}, beside the buggy", area));
+    }
+  }
+}
+
+// A creature beside him, on foot or at the buggy's wheel, raises its signs over his head, not onto it.
+TEST(Vyr1Arrivals, ACreaturesSignsLeaveThePlayersHeadClear) {
+  Vyr1Game game;
+  game.keepAlive();
+  for (const bool riding : {false, true}) {
+    riding ? game.rideIn("main_a2", 0) : game.standIn("main_a2", 0);
+    const Ref<enemyAI> creature = alone("enemy_a2_un1");
+    ASSERT_TRUE(creature);
+    for (const float offset : {-1.f, 0.f, 1.f}) {
+      creature->object().setX(Vyr1Game::x() + offset);
+      creature->warning->setActive(true);
+      game.wait(10);
+      const Mover& figure = riding ? static_cast<Mover&>(game.car()) : game.player();
+      const Rect head = onScreen(game, figure.anim->object().get<Sprite>()->bounds());
+      for (const Overlay& sign : creatureSigns(game)) {
+        const Rect shared = sign.box.within(head);
+        EXPECT_FALSE(shared.w > 0 && shared.h > 0)
+            << sign.name << (riding ? " on the rider" : " on the walker") << ", the creature at " << offset;
+      }
     }
   }
 }

@@ -12,11 +12,14 @@
 #include "scenes/vyr1/world/field_kit.h"
 #include "scenes/vyr1/world/field_parts.h"
 #include "vyr1/items/pick_up.h"
+#include "vyr1/world/buggy.h"
 #include "vyr1/world/camera.h"
 #include "vyr1/world/enemy.h"
 #include "vyr1/world/enemy_attacks.h"
 #include "vyr1/world/enemy_point.h"
+#include "vyr1/world/movement_lock.h"
 #include "vyr1/world/noppo.h"
+#include "vyr1/world/player.h"
 
 namespace VYR1 {
 namespace {
@@ -40,9 +43,17 @@ bool meet(const Rect& a, const Rect& b) {
   return shared.w > 0 && shared.h > 0;
 }
 
-// Keeps a creature's life bar and "!" clear of the buttons, which would otherwise hide them: above those of
-// the field, such as Dig or the buggy's, as the creature comes beside the player, and below the screen's own,
-// such as the map, which a tall creature's head reaches.
+// The player's figure, or the buggy's while he is at its wheel.
+std::optional<Rect> playerFigure() {
+  const Ref<Mover> mover = playerRides() ? Ref<Mover>(buggy::instance) : Ref<Mover>(move::instance);
+  const Ref<Sprite> figure = mover && mover->anim ? mover->anim->object().get<Sprite>() : Ref<Sprite>();
+  return figure ? std::optional(figure->bounds()) : std::nullopt;
+}
+
+// Keeps a creature's life bar and "!" clear of the buttons, which would otherwise hide them, and of the
+// player, whose head they would lie on: above the field's buttons, such as Dig or the buggy's, and above the
+// player as the creature comes beside him, and below the screen's own, such as the map, which a tall
+// creature's head reaches.
 class SignsClearOfButtons : public Component {
  public:
   Ref<Object> canvas, warning;
@@ -58,11 +69,14 @@ class SignsClearOfButtons : public Component {
       if (const std::optional<Rect> box = holder ? drawnBox(button->object()) : std::nullopt)
         (holder->inWorld ? field : screen).push_back(*box);
     }
-    float lift = 0;
+    if (const std::optional<Rect> player = playerFigure()) field.push_back(*player);
+    // From the lowest up, so that signs raised over the player do not come to rest on a button over him.
+    std::ranges::sort(field, {}, &Rect::y);
+    const float rest = signs.y;
     for (const Rect& box : field) {
-      if (meet(box, signs)) lift = std::max(lift, box.max().y + signGap - signs.y);
+      if (meet(box, signs)) signs.y = box.max().y + signGap;
     }
-    signs.y += lift;
+    const float lift = signs.y - rest;
     float drop = 0;
     for (const Rect& box : screen) {
       if (meet(box, signs)) drop = std::max(drop, signs.max().y + screenGap - box.y);
