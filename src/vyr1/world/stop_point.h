@@ -17,9 +17,6 @@ class stoppoint : public Component {
   Kind no = Kind::Shore;
   Facing muki = Facing::Left;  // the direction that it stops
 
-  // Between the scene's two shores, if it has them.
-  static bool inWater(float x);
-
   bool stops(float x) const;
 
   void update() override;

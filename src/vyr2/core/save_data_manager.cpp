@@ -104,6 +104,9 @@ bool copyAutoSlotForContinue() {
 
 bool inMainScene() { return static_cast<bool>(G::targetPlayer); }
 
+// The notice speaks of the game under way: the title or an ending that follows close on a save shows none.
+bool showsTheGame() { return Scene::name() == "Main_VYR2" || Scene::name() == "SpaceShipScene"; }
+
 // A game that is over has no field to come back to: the player chooses how it goes on.
 bool mayBeSaved() { return inMainScene() && G::life > 0 && G::gameState != GameState::GameOver; }
 
@@ -181,14 +184,23 @@ void SaveDataManager::update() {
     savingTime = 0;
     if (autoSaveAnnounced) showNotice();
   }
+  if (!showsTheGame()) noticeShown = false;
+  if (noticeShown) autoSaveEffect->setActive(true);
 }
 
+// The next scene's first picture is drawn before its first frame, which tells whether it may show the notice.
+void SaveDataManager::onSceneChange() { autoSaveEffect->setActive(false); }
+
 void SaveDataManager::showNotice() {
+  noticeShown = true;
   autoSaveEffect->setActive(true);
   cancelCalls();
   after(noticeSeconds, [this] { HiddenAutoSaveEffect(); });
 }
 
-void SaveDataManager::HiddenAutoSaveEffect() { autoSaveEffect->setActive(false); }
+void SaveDataManager::HiddenAutoSaveEffect() {
+  noticeShown = false;
+  autoSaveEffect->setActive(false);
+}
 
 }  // namespace VYR2

@@ -39,6 +39,7 @@ class SaveDataManager : public Component {
 
   void start() override;
   void update() override;
+  void onSceneChange() override;
 
  private:
   void showNotice();
@@ -48,6 +49,8 @@ class SaveDataManager : public Component {
   // An autosave has just been tried; `autoSaveAnnounced` says whether it reached the disk and is to be
   // shown.
   static inline bool autoSaveFlag = false, autoSaveAnnounced = false;
+  // Its 3 s are running.
+  bool noticeShown = false;
 };
 
 }  // namespace VYR2

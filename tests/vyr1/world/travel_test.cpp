@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/render/camera.h"
@@ -11,6 +12,7 @@
 #include "vyr1/items/pick_up.h"
 #include "vyr1/world/buggy.h"
 #include "vyr1/world/camera.h"
+#include "vyr1/world/map.h"
 #include "vyr1/world/map_pins.h"
 #include "vyr1/world/vitals.h"
 
@@ -246,25 +248,48 @@ TEST(Vyr1Buggy, AnEmptyBatteryPutsTheDriverOutOnlyOnLand) {
   EXPECT_TRUE(game.waitFor([] { return !playerRides(); }, 190));
 }
 
+// To the shore of whichever side of the water he stands on.
 TEST(Vyr1Buggy, IsTowedAshoreOnceThePlayerCannotReachIt) {
   struct Case {
-    const char *buggyScene, *playerScene;
+    const char* buggyScene;
+    float buggyX;
+    const char* playerScene;
     float playerX;
     const char* foundIn;
     float foundAt;
   };
   for (const Case one :
-       {Case{"main_c2", "main_c1", 5, "main_c2", 34}, Case{"main_c2", "main_c3", 5, "main_c2", -8},
-        Case{"main_c2", "main_c2", -10, "main_c2", -8}, Case{"main_c3", "main2", 9, "main_c2", 34},
-        Case{"main_c3", "main_c2", -10, "main_c3", -8}, Case{"main_d6", "main2", 9, "main_d6", 34}}) {
+       {Case{"main_c2", -8, "main_c1", 5, "main_c2", 34}, Case{"main_c2", -8, "main_c3", 5, "main_c2", -8},
+        Case{"main_c2", -8, "main_c2", -10, "main_c2", -8}, Case{"main_c3", -8, "main2", 9, "main_c2", 34},
+        Case{"main_c3", -8, "main_c2", -10, "main_c3", -8}, Case{"main_d6", -8, "main2", 9, "main_d6", 34},
+        Case{"main_c2", 36, "main_c2", -10, "main_c2", -6.05f},
+        Case{"main_c2", 36, "main_c3", 5, "main_c2", -6.05f},
+        Case{"main_c4", -8, "main_c2", 36, "main_c2", 34}, Case{"main_c4", -8, "main_c4", 5, "main_c4", -8},
+        Case{"main_b1", 5, "main_d6", -20, "main_d6", -16.37f}}) {
     inOwnProcess([&] {
       Vyr1Game game;
       SaveData::SetString(keyOf(KEY::initBuggyScene), one.buggyScene);
-      SaveData::SetVector2(keyOf(KEY::initBuggyPos), {-8, -2.3f});
+      SaveData::SetVector2(keyOf(KEY::initBuggyPos), {one.buggyX, -2.3f});
+      buggy::buggybattery = 1;
+      buggy::saveBattery();
       game.standIn(one.playerScene, one.playerX);
-      SCOPED_TRACE(std::string(one.buggyScene) + ", the player in " + one.playerScene);
+      SCOPED_TRACE(fmt::format("{} at {}, the player in {} at {}", one.buggyScene, one.buggyX,
+                               one.playerScene, one.playerX));
       EXPECT_EQ(SaveData::GetString(keyOf(KEY::initBuggyScene)), one.foundIn);
-      EXPECT_EQ(game.car().pos.x, one.foundAt);
+      EXPECT_NEAR(game.car().pos.x, one.foundAt, 0.001f);
+      if (Scene::name() != one.foundIn) return;
+      const bool towed = one.foundIn != std::string(one.buggyScene) || one.foundAt != one.buggyX;
+      const mappoint& nearest = *move::serchTag(game.car().object(), "mappoint")->get<mappoint>();
+      const auto pin =
+          std::ranges::find(mappop::pin, "pin4", [](const Ref<Object>& one) { return one->name; });
+      if (towed) {
+        ASSERT_NE(pin, mappop::pin.end());
+        EXPECT_EQ(mappop::pinpos[pin - mappop::pin.begin()], (Vec2{float(nearest.x), float(nearest.y)}))
+            << "its pin is on its cell";
+      }
+      game.walkTo(game.car().pos.x);
+      game.tapWhenShown("ridebtn");
+      EXPECT_TRUE(playerRides()) << "he reaches it";
     });
   }
 }

@@ -119,5 +119,33 @@ TEST(Autosave, OnTheWayToTheTitleIsNotAnnounced) {
   EXPECT_LT(clock, Default::savingTime / 2);
 }
 
+// Raised just before the game is left, the notice leaves with it rather than stand over what follows.
+TEST(Autosave, ANoticeStaysInTheGameThatItAnnounces) {
+  const std::pair<const char*, std::function<void(FieldGame&)>> ways[] = {
+      {"title",
+       [](FieldGame& game) {
+         game.openMenu("Settings");
+         game.tap("GameEndButtonPush");
+         game.tap("YesButtonPush");
+       }},
+      {"EndingScene_VYR2", [](FieldGame& game) { game.loadScene("EndingScene_VYR2"); }},
+  };
+  for (const auto& [scene, leave] : ways) {
+    inOwnProcess([&] {
+      FieldGame game;
+      SaveDataManager::SaveGame(Slot::Auto);
+      game.wait(2);
+      ASSERT_TRUE(game.shows("オートセーブ"));
+      const Ref<Object> notice = Scene::find<SaveDataManager>()->autoSaveEffect;
+      bool shownThere = false;
+      game.afterEachStep = [&] { shownThere |= Scene::name() == scene && notice->active(); };
+      leave(game);
+      game.until(scene);
+      game.wait(2);
+      EXPECT_FALSE(shownThere) << scene;
+    });
+  }
+}
+
 }  // namespace
 }  // namespace VYR2
