@@ -264,7 +264,7 @@ TEST(Vyr1Buggy, IsTowedAshoreOnceThePlayerCannotReachIt) {
         Case{"main_c3", -8, "main_c2", -10, "main_c3", -8}, Case{"main_d6", -8, "main2", 9, "main_d6", 34},
         Case{"main_c2", 36, "main_c2", -10, "main_c2", -6.05f},
         Case{"main_c2", 36, "main_c3", 5, "main_c2", -6.05f},
-        Case{"main_c4", -8, "main_c2", 36, "main_c2", 34}, Case{"main_c4", -8, "main_c4", 5, "main_c4", -8},
+        Case{"main_c4", -7, "main_c2", 36, "main_c2", 34}, Case{"main_c4", -7, "main_c4", 5, "main_c4", -7},
         Case{"main_b1", 5, "main_d6", -20, "main_d6", -16.37f}}) {
     inOwnProcess([&] {
       Vyr1Game game;
