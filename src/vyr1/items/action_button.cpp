@@ -75,15 +75,47 @@ void btnScript::thisDisable() {
   if (std::exchange(_pressbtnmode, Held::Nothing) == Held::Dig) stopDigging();
 }
 
-// A lasting vein's button leans to the side that the player comes from.
 void btnScript::onContactEnter(Object& other) {
-  if (other.name != "character") return;
+  if (other.name == "character") beside = true;
+}
+
+void btnScript::onContactExit(Object& other) {
+  if (other.name == "character") beside = false;
+}
+
+// Switched off, its button is hidden at once, so it has to rise anew when it is back.
+void btnScript::onDisable() {
+  thisDisable();
+  offered = false;
+}
+
+void btnScript::update() {
+  const bool nearest = beside && nearestBeside();
+  if (nearest == offered) return;
+  offered = nearest;
+  nearest ? show() : hide();
+}
+
+bool btnScript::nearestBeside() const {
+  const Ref<move> player = move::instance;
+  if (!player) return false;
+  const auto distance = [&](const btnScript& button) {
+    return std::abs(button.object().x() - player->object().x());
+  };
+  const std::vector<Ref<btnScript>> buttons = Scene::findAll<btnScript>();
+  const auto nearest = std::ranges::min_element(buttons, {}, [&](const Ref<btnScript>& button) {
+    return button->beside ? distance(*button) : std::numeric_limits<float>::max();
+  });
+  return nearest->get() == this;
+}
+
+// A lasting vein's button leans to the side that the player comes from.
+void btnScript::show() {
   const bool leans = vein && vein->kind == koumyaku::Kind::Renewable;
   setShown(*ani, !leans ? "" : move::instance->muki == Facing::Left ? "R" : "L", true);
 }
 
-void btnScript::onContactExit(Object& other) {
-  if (other.name != "character") return;
+void btnScript::hide() {
   for (const char* side : {"", "L", "R"}) setShown(*ani, side, false);
 }
 

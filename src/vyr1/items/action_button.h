@@ -30,12 +30,19 @@ class btnScript : public Component {
 
   void onContactEnter(Object& other) override;
   void onContactExit(Object& other) override;
-  void onDisable() override { thisDisable(); }
+  void onDisable() override;
+  void update() override;
 
  private:
   enum class Held { Nothing = 0, Collect = 1, Dig = 2 };
 
   void count(Mover& digger);
+  bool nearestBeside() const;
+  void show();
+  void hide();
+
+  // The player is within its reach. Only the nearest such button is offered, so that two never show at once.
+  bool beside = false, offered = false;
 
   Held _pressbtnmode = Held::Nothing;
   int _pickelP = 0;

@@ -23,6 +23,8 @@ constexpr float slideStep = itemlog::reach / slideFrames;
 constexpr float showSeconds = 2;
 constexpr int blueJellyMessages = 25, redJellyMessages = 26;
 constexpr float itemFontSize = 16, messageFontSize = 12;
+// Below this a line can no longer be read, so a text that still takes two lines is left at it.
+constexpr float smallestFontSize = 8;
 
 void takeBody() {
   checkItem::recordTaken("shitai");
@@ -44,8 +46,9 @@ void fitOnOneLine(Label& label) {
   const float room = label.object().size.x;
   const float width = layOutText(label.text, label.style, 0).size.x;
   if (room <= 0 || width <= room) return;
-  label.style.fontSize *= room / width;
-  while (layOutText(label.text, label.style, room).lines > 1) label.style.fontSize -= 0.25f;
+  label.style.fontSize = std::max(smallestFontSize, label.style.fontSize * room / width);
+  while (label.style.fontSize > smallestFontSize && layOutText(label.text, label.style, room).lines > 1)
+    label.style.fontSize = std::max(smallestFontSize, label.style.fontSize - 0.25f);
 }
 
 void showLine(itemlog::Slot& slot, std::string text, float fontSize, Picture icon, Color tint) {

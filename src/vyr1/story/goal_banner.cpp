@@ -21,6 +21,23 @@ struct Pace {
 
 constexpr Pace paceIn{6, 8, 10}, paceOut{4, 5, 7};
 
+// A title that takes two lines breaks after a particle near its middle, where a reader pauses anyway: left to
+// the width, a Japanese one broke inside a word. An English one breaks between words as it is.
+std::string brokenAtAParticle(const std::string& text) {
+  const float middle = static_cast<float>(text.size()) / 2;
+  const auto nearer = [middle](size_t a, size_t b) {
+    return std::abs(static_cast<float>(a) - middle) < std::abs(static_cast<float>(b) - middle);
+  };
+  size_t best = std::string::npos;
+  for (const std::string_view particle : {"を", "の", "に"}) {
+    for (size_t at = text.find(particle); at != std::string::npos; at = text.find(particle, at + 1)) {
+      const size_t end = at + particle.size();
+      if (end < text.size() && (best == std::string::npos || nearer(end, best))) best = end;
+    }
+  }
+  return best == std::string::npos ? text : text.substr(0, best) + "\n" + text.substr(best);
+}
+
 // Only the field has the story's messages and the tutorial's large title, both over the banner's place.
 bool placeTaken() {
   return windowCovers() || (Message::instance && Message::instance->showing()) ||
@@ -44,6 +61,7 @@ void Goal::show(int id) {
   showing = id;
   if (const goaldata* goal = tanmatu::findGoal(id)) {
     title->text = goal->title;
+    if (title->block().lines > 1) title->text = brokenAtAParticle(goal->title);
     hosoku->text = goal->detailWithoutProgress();
   }
   _alertmode = Mode::SlidingIn;

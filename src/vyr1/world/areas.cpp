@@ -37,6 +37,14 @@ float Area::cellX(size_t index) const {
   return mix(left.x, right.x, static_cast<float>(index) / static_cast<float>(cells.size() - 1));
 }
 
+Cell Area::cellAt(float x) const {
+  size_t nearest = 0;
+  for (size_t i = 1; i < cells.size(); ++i) {
+    if (std::abs(cellX(i) - x) < std::abs(cellX(nearest) - x)) nearest = i;
+  }
+  return cells.at(nearest);
+}
+
 std::string Area::tagOf(const std::string& code, int ordinal) const {
   constexpr std::string_view prefix = "main_";
   return name.substr(name.starts_with(prefix) ? prefix.size() : 0) + "_" + code + std::to_string(ordinal);

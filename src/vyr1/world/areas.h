@@ -94,6 +94,8 @@ struct Area {
   Vec2 standingAt(float x) const;
   // The x of the map point of `cells[index]`.
   float cellX(size_t index) const;
+  // The cell whose map point lies nearest `x`.
+  Cell cellAt(float x) const;
   // Unique in the game, such as "a2_un1".
   std::string tagOf(const std::string& code, int ordinal) const;
   Destination destinationAt(Vec2 place, Facing facing) const;

@@ -9,6 +9,7 @@
 #include "vyr1/world/map_pins.h"
 #include "vyr1/world/player.h"
 #include "vyr1/world/resume_point.h"
+#include "vyr1/world/standings.h"
 #include "vyr1/world/stop_point.h"
 #include "vyr1/world/story_calls.h"
 #include "vyr1/world/temperature.h"
@@ -19,44 +20,24 @@ namespace VYR1 {
 namespace {
 
 constexpr const char* firstScene = "main_b5";
-// The western lake, and the two areas that only the buggy reaches through it.
-constexpr const char* westernLake = "main_c2";
 constexpr float cliffParkingSlack = 2;
 constexpr int firstSightMessage = 18;
-
-bool isBeyondWesternLake(std::string_view scene) { return scene == "main_c3" || scene == "main_c4"; }
-
-struct Parking {
-  std::string scene;
-  Vec2 place;
-};
 
 Parking storedParking() {
   const std::string scene = SaveData::GetString(keyOf(KEY::initBuggyScene));
   return {isFieldScene(scene) ? scene : firstScene, storedPlace(KEY::initBuggyPos, SystemScript::pos_buggy)};
 }
 
-// Whether water lies between the buggy and a player who has no other way to it.
-bool isOutOfReach(const Parking& parking) {
-  const std::string playerScene = SaveData::GetString(keyOf(KEY::initScene), baseScene);
-  const float playerX = SaveData::GetVector2(keyOf(KEY::initPos), SystemScript::pos).x;
-  const bool together = playerScene == parking.scene;
-  if (isBeyondWesternLake(parking.scene)) {
-    return !together && playerScene != westernLake && playerX <= findArea(westernLake)->lake->right;
-  }
-  const auto& lake = findArea(parking.scene)->lake;
-  if (!lake || parking.place.x > lake->right) return false;
-  if (together) return playerX >= lake->right;
-  return parking.scene != westernLake || !isBeyondWesternLake(playerScene);
-}
-
-Parking towedAshore(const Parking& parking) {
-  const Parking ashore{isBeyondWesternLake(parking.scene) ? westernLake : parking.scene,
-                       {buggy::shoreX, parking.place.y}};
-  SaveData::SetString(keyOf(KEY::initBuggyScene), ashore.scene);
-  SaveData::SetVector2(keyOf(KEY::initBuggyPos), ashore.place);
-  SaveData::Save();
-  return ashore;
+// A buggy left where the player cannot walk to it is towed to his side of the water.
+Parking reachableParking() {
+  const Parking parked = storedParking();
+  const Parking reached = withinReach(parked, SaveData::GetString(keyOf(KEY::initScene), baseScene),
+                                      SaveData::GetVector2(keyOf(KEY::initPos), SystemScript::pos));
+  if (reached == parked) return parked;
+  SaveData::SetString(keyOf(KEY::initBuggyScene), reached.scene);
+  SaveData::SetVector2(keyOf(KEY::initBuggyPos), reached.place);
+  mappop::pinBuggyAt(findArea(reached.scene)->cellAt(reached.place.x));
+  return reached;
 }
 
 }  // namespace
@@ -66,8 +47,7 @@ void buggy::start() {
   _noppoObj = Scene::find("noppo");
   batteryuseflag = false;
   getoffflag = true;
-  Parking parking = storedParking();
-  if (!playerRides() && isOutOfReach(parking)) parking = towedAshore(parking);
+  const Parking parking = playerRides() ? storedParking() : reachableParking();
   placeAt(parking.place);
   face(storedFacing(KEY::initBuggyMuki));
   object().setActive(parking.scene == Scene::name());
@@ -101,8 +81,7 @@ void buggy::getoffbtn() {
   chara->object().setParent(nullptr);
   chara->placeAt(object().position().xy() - Vec2{0, lift});
   showDriver(false);
-  SaveData::SetString(keyOf(KEY::initBuggyScene), Scene::name());
-  storePlace();
+  storeStandings();
   SaveData::SetInt(keyOf(KEY::initMode), static_cast<int>(MoveMode::Free));
   saveBattery();
   move::movemode = MoveMode::GettingOff;
@@ -140,7 +119,8 @@ void buggy::meetPlayer() {
 }
 
 void buggy::meetWall(const Object& wall) {
-  if (wall.getInChildren<stoppoint>()->no == stoppoint::Kind::Wall && stopAtWall(wall))
+  const stoppoint::Kind kind = wall.getInChildren<stoppoint>()->no;
+  if ((kind == stoppoint::Kind::Wall || kind == stoppoint::Kind::BuggyWall) && stopAtWall(wall))
     setMotion(false, true);
 }
 

@@ -1,8 +1,7 @@
 #include "vyr1/world/exits.h"
 
 #include "common/fade.h"
-#include "platform/input/input.h"
-#include "platform/render/camera.h"
+#include "common/on_screen.h"
 #include "platform/scene/shape.h"
 #include "vyr1/items/pick_up.h"
 #include "vyr1/world/buggy.h"
@@ -14,8 +13,6 @@ namespace {
 
 constexpr float edgeTapRange = 7;
 constexpr float bobHeight = 0.1f, bobSpeed = 0.01f, bobOuterSpeed = 0.005f;
-// How far inside the screen's edge an arrow keeps, in pixels.
-constexpr float screenMargin = 24;
 
 void coverThen(Action action) {
   lockPlayer();
@@ -40,14 +37,8 @@ void travel(const Destination& destination) {
 // keeps whole on the screen, as long as that takes it no farther than `reach` from its place (over its road).
 // Farther, it stands at its place, off the screen.
 float keptInSight(const Object& arrow, float x, float reach) {
-  const Camera* camera = Camera::main().get();
   const Ref<Shape> box = arrow.get<Shape>();
-  if (!camera || !box) return x;
-  const float half = box->size.x / 2;
-  const float left = camera->screenToWorld({screenMargin, 0}).x + half;
-  const float right = camera->screenToWorld({Screen::width - screenMargin, 0}).x - half;
-  const float inSight = left <= right ? std::clamp(x, left, right) : x;
-  return std::abs(inSight - x) <= reach ? inSight : x;
+  return box ? OnScreen::keptInSight(x, box->size.x / 2, reach) : x;
 }
 
 }  // namespace

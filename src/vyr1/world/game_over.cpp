@@ -19,7 +19,7 @@
 #include "vyr1/world/map.h"
 #include "vyr1/world/player.h"
 #include "vyr1/world/resume_point.h"
-#include "vyr1/world/stop_point.h"
+#include "vyr1/world/standings.h"
 #include "vyr1/world/story_calls.h"
 #include "vyr1/world/temperature.h"
 #include "vyr1/world/vitals.h"
@@ -43,11 +43,12 @@ void resumeWith(int life, int charge) {
   battery::save();
 }
 
-// Whoever died in a lake comes round on the near shore, beside the buggy.
-void rescueFromWater() {
-  if (!stoppoint::inWater(move::instance->object().x())) return;
-  move::instance->placeAt(currentArea()->lake->nearShore());
-  buggy::instance->placeAt({buggy::shoreX, buggy::instance->pos.y});
+// Whoever died in a lake comes round on the near shore, beside the buggy; and a kill finds him there.
+void comeRound() {
+  const Standings sound = standingsNow();
+  if (sound.player != move::instance->object().position().xy()) move::instance->placeAt(sound.player);
+  if (sound.buggy != buggy::instance->object().position().xy()) buggy::instance->placeAt(sound.buggy);
+  storeStandings();
 }
 
 void endDrinks() {
@@ -151,7 +152,7 @@ void gameoverbtn::setContinue() {
   hide();
   SystemScript::continuecount = std::max(SystemScript::continuecount - 1, 0);
   SaveData::SetInt(keyOf(KEY::continueCount), SystemScript::continuecount);
-  rescueFromWater();
+  comeRound();
   resumeWith(HP::maxHP / 2, battery::maxbattery / 2);
 }
 

@@ -70,9 +70,11 @@ void mappop::Save() {
   SaveData::Save();
 }
 
-void mappop::pin4() {
+void mappop::pin4() { pinBuggyAt({map::X, map::Y}); }
+
+void mappop::pinBuggyAt(Cell cell) {
   removeBuggyPin();
-  addPin(buggyPin, map::placeOf({map::X, map::Y}), {static_cast<float>(map::X), static_cast<float>(map::Y)});
+  addPin(buggyPin, map::placeOf(cell), {static_cast<float>(cell.x), static_cast<float>(cell.y)});
   Save();
 }
 

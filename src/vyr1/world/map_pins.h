@@ -4,6 +4,7 @@
 
 #include "platform/scene/scene.h"
 #include "platform/ui/pointer.h"
+#include "vyr1/world/areas.h"
 
 class Camera;
 class Label;
@@ -31,8 +32,9 @@ class mappop : public Component {
   // Makes the saved pins anew.
   static void reload();
   static void Save();
-  // The buggy's pin, on the current cell.
+  // The buggy's pin, on the current cell, or on the one where it has been put.
   static void pin4();
+  static void pinBuggyAt(Cell cell);
   static void removeBuggyPin();
 
   // A long press has ended there: removes the pin under it, or offers a new one.

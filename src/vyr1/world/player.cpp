@@ -12,6 +12,7 @@
 #include "vyr1/world/map.h"
 #include "vyr1/world/map_pins.h"
 #include "vyr1/world/resume_point.h"
+#include "vyr1/world/standings.h"
 #include "vyr1/world/stop_point.h"
 #include "vyr1/world/temperature.h"
 #include "vyr1/world/vitals.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr float zoneDelay = 0.1f, mapDelay = 0.3f, damageSeconds = 0.5f;
 constexpr float consumeSecond = 1;
 constexpr float wooBloodSeconds = 60;
-// A game left in mid-jump resumes on the cliff.
-constexpr Vec2 cliffResumePoint{4.5f, 4.46f};
 
 int drainIn(Zone zone) {
   if (zone == Zone::normal || ondo::protectedIn(zone)) return 1;
@@ -46,10 +45,20 @@ void move::start() {
   after(zoneDelay, [this] { ondorug(); });
   premode = movemode;
   if (!playerRides() && movemode != MoveMode::Dying) movemode = MoveMode::Locked;
-  placeAt(storedPlace(KEY::initPos, SystemScript::pos));
+  placeAt(resumePlace());
   face(storedFacing(KEY::initMuki));
   after(mapDelay, [this] { maprug(); });
   Scene::find<Fade>("FadeCanvas")->FadeOut(fadeStep, bind(instance, &move::uncovered));
+}
+
+// A stored game that left him in a lake, where no walker can be, brings him ashore; a ride carries on.
+Vec2 move::resumePlace() const {
+  const Vec2 stored = storedPlace(KEY::initPos, SystemScript::pos);
+  const Vec2 dry = ashore(Scene::name(), stored);
+  if (playerRides() || dry == stored) return stored;
+  SaveData::SetVector2(keyOf(KEY::initPos), dry);
+  SaveData::Save();
+  return dry;
 }
 
 void move::uncovered() {
@@ -141,22 +150,14 @@ void move::dryWooBlood() {
 }
 
 void move::onContactStay(Object& other) {
-  if (other.tag == "stoppoint" && stopAtWall(other)) anim->setBool("move", false);
+  const bool stopsHim =
+      other.tag == "stoppoint" && other.getInChildren<stoppoint>()->no != stoppoint::Kind::BuggyWall;
+  if (stopsHim && stopAtWall(other)) anim->setBool("move", false);
   if (other.tag == "mizutamari") washOffWooBlood();
 }
 
 void move::EndAppilication() {
-  Vec2 place = object().position().xy();
-  buggyObj->storePlace();
-  if (movemode == MoveMode::Jumping) place = cliffResumePoint;
-  if (playerRides()) place.y = buggyObj->object().y() - buggy::lift;
-  // The next launch starts on foot, so a rider who is in or beyond a lake is brought back to the near shore.
-  if (const auto& lake = currentArea()->lake; lake && playerRides() && place.x <= lake->right) {
-    place = lake->nearShore();
-    SaveData::SetVector2(keyOf(KEY::initBuggyPos), {buggy::shoreX, buggyObj->object().y()});
-  }
-  SaveData::SetVector2(keyOf(KEY::initPos), place);
-  storeFacing(KEY::initMuki, muki);
+  storeStandings();
   SaveData::Save();
 }
 

@@ -46,6 +46,7 @@ class move : public Mover {
   void onQuit() override { EndAppilication(); }
 
  private:
+  Vec2 resumePlace() const;
   void uncovered();
   void maprug();
   void ondorug();

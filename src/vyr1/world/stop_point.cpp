@@ -3,6 +3,7 @@
 #include "platform/scene/scene.h"
 #include "vyr1/world/buggy.h"
 #include "vyr1/world/player.h"
+#include "vyr1/world/standings.h"
 
 namespace VYR1 {
 namespace {
@@ -11,20 +12,11 @@ constexpr float footprintFadeStep = 0.005f;
 
 }  // namespace
 
-bool stoppoint::inWater(float x) {
-  // The shores face outward: the one that stops a walker going left is the right-hand end.
-  std::optional<float> leftEnd, rightEnd;
-  for (const Ref<Object>& stop : Scene::findAllByTag("stoppoint")) {
-    const Ref<stoppoint> point = stop->getInChildren<stoppoint>();
-    if (point->no == Kind::Shore) (point->muki == Facing::Left ? rightEnd : leftEnd) = point->object().x();
-  }
-  return leftEnd && rightEnd && *leftEnd <= x && x <= *rightEnd;
-}
-
 bool stoppoint::stops(float x) const { return (x - object().x()) * sign(muki) >= 0; }
 
 void stoppoint::update() {
-  if (no == Kind::Shore) buggy::getoffflag = !playerRides() || !inWater(move::instance->object().x());
+  if (no == Kind::Shore)
+    buggy::getoffflag = !playerRides() || !inLake(Scene::name(), move::instance->object().x());
 }
 
 void footprint::update() {

@@ -10,14 +10,12 @@ namespace VYR1 {
 // The child "point" of a wall, of a lake's shore or of a creature's wander limit.
 class stoppoint : public Component {
  public:
-  // A shore stops only the walker, and the rider cannot get off between two of them.
-  enum class Kind { Wall = 1, Shore = 2 };
+  // A shore stops only the walker, and the rider cannot get off between two of them. A buggy's wall stops
+  // only the buggy, short of an end where the screen's edge would cut it.
+  enum class Kind { Wall = 1, Shore = 2, BuggyWall = 3 };
 
   Kind no = Kind::Shore;
   Facing muki = Facing::Left;  // the direction that it stops
-
-  // Between the scene's two shores, if it has them.
-  static bool inWater(float x);
 
   bool stops(float x) const;
 

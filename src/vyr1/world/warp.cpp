@@ -87,12 +87,13 @@ void warp::start() {
   offered = overlap(object(), move::instance->object());
 }
 
+// A player beside a buggy parked on the pad has come to get in: its map would cover the ride button.
 void warp::update() {
   const int gauge = item::itemp;
   if (!getmode) {
     p = 0;
   } else if (!offered && move::movemode != MoveMode::Locked && move::movemode != MoveMode::Warping &&
-             !playerRides()) {
+             !playerRides() && !buggy::batteryuseflag) {
     item::itemp = std::max(item::itemp, ++p);
   }
   if (p >= item::framesToCollect) stoodLongEnough();

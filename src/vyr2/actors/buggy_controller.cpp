@@ -20,8 +20,6 @@ namespace {
 const std::string buttonVariants[] = {"", "Left", "Right"};
 
 constexpr Vec2 noPin{-1, -1};
-// A parked buggy's pin stands in the empty lane beside its cell's row.
-constexpr float pinRowOffset = -2;
 constexpr int mirroredRow = 126;
 constexpr float bankDistance = 4;
 
@@ -43,17 +41,19 @@ void BuggyController::Init() {
   buttonState = ButtonState::Normal;
   object().setPosition(saved.buggyPosition);
   tapPosition = buggyPosition = saved.buggyPosition.xy();
-  area = saved.area;
   face(saved.buggyDirection);
   SetAnimation("idling", false);
   SetAnimation("run", false);
   gauge->object().setActive(false);
   getOffTime = 0;
   GameManager::sbcOnBuggy = ItemManager::GetInventoryCount(ItemList::SmallBaseCamp) > 0;
-  if (GameManager::playerIsRiding() && inMain()) seatPlayer();
+  // A rider loaded from a save takes his seat.
+  if (playerIs(PlayerState::buggyRide) && inMain()) seatPlayer();
   // The buggy can be reset from the menu while a ladybug holds him in the air.
   if (!playerIs(PlayerState::canNotMove)) thePlayer().initPositionY = thePlayer().object().y();
 }
+
+AreaList BuggyController::area() { return GameManager::saveBuggyStatus.area; }
 
 void BuggyController::face(BuggyDirection direction) {
   buggyDirection = direction;
@@ -77,14 +77,19 @@ void BuggyController::RideButton() {
                                  true);
 }
 
-void BuggyController::seatPlayer() {
+void BuggyController::seatRider() {
   PlayerController& player = thePlayer();
-  HideButton();
   playerDrivingObj->setActive(true);
   player.object().setParent(&object());
   player.object().localPosition.x = 0;
   player.object().setActive(false);
   player.playerState = PlayerState::buggyRide;
+}
+
+void BuggyController::seatPlayer() {
+  PlayerController& player = thePlayer();
+  HideButton();
+  seatRider();
   for (const Ref<PlayerAttackRange>& reach : player.playerAttackRanges) reach->enemyObjects.clear();
   player.yelenaController->RadarReset();
   SetAnimation("idling", true);
@@ -116,9 +121,10 @@ void BuggyController::getOff(float ahead) {
   SetAnimation("run", false);
   buggyState = BuggyState::stay;
   const MapManager& map = *GameManager::mapManager;
-  GameManager::saveBuggyStatus.pinPosition = {static_cast<float>(map.mapX), map.mapY + pinRowOffset};
+  GameManager::saveBuggyStatus.pinPosition = {static_cast<float>(map.mapX),
+                                              map.mapY + MapPin::parkedRowOffset};
   CreateMapPin();
-  area = GameManager::saveBuggyStatus.area = GameManager::area;
+  GameManager::saveBuggyStatus.area = GameManager::area;
 }
 
 void BuggyController::releasePlayer(float ahead) {
@@ -139,21 +145,21 @@ void BuggyController::CreateMapPin() {
 }
 
 void BuggyController::CheckPosition() {
-  const auto field = std::ranges::find(buggyAndMagumaList, area, &BuggyAndMaguma::area);
-  if (field == buggyAndMagumaList.end()) return;
-  pushOutOf(*field);
+  const auto field = std::ranges::find(buggyAndMagumaList, area(), &BuggyAndMaguma::area);
+  if (field == buggyAndMagumaList.end() || !pushOutOf(*field)) return;
   GameManager::saveBuggyStatus.pinPosition = {field->mapPos.x, std::trunc(mirroredRow - field->mapPos.y)};
   CreateMapPin();
 }
 
-void BuggyController::pushOutOf(const BuggyAndMaguma& field) {
-  const float home = area == AreaList::VolcanoArea9 ? -1 : 1;
-  if ((object().x() - field.maguma->x()) * home >= 0) return;
+bool BuggyController::pushOutOf(const BuggyAndMaguma& field) {
+  const float home = area() == AreaList::VolcanoArea9 ? -1 : 1;
+  if ((object().x() - field.maguma->x()) * home >= 0) return false;
   SaveBuggyStatus& saved = GameManager::saveBuggyStatus;
   saved.buggyPosition = {field.maguma->x() + home * bankDistance, object().y()};
   saved.buggyDirection = home < 0 ? BuggyDirection::left : BuggyDirection::right;
-  if (area == AreaList::VolcanoArea4) saved.area = AreaList::VolcanoArea3;
+  if (area() == AreaList::VolcanoArea4) saved.area = AreaList::VolcanoArea3;
   Init();
+  return true;
 }
 
 void BuggyController::onContactStay(Object& other) {

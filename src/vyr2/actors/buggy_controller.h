@@ -47,7 +47,6 @@ class BuggyController : public Component {
   float getOffTime = 0;  // steps that it has stood still with its rider
   float batteryDecreaseTime = 0;
   ButtonState buttonState = ButtonState::Normal;
-  AreaList area{};
   std::vector<BuggyAndMaguma> buggyAndMagumaList;
   Ref<AudioSource> audioSource;
   bool isDriving = false;
@@ -55,7 +54,14 @@ class BuggyController : public Component {
   // From its middle to where a rider set down for a scene stands, at its nose.
   float noseReach = 0;
 
+  // Where it stands: written wherever it moves, by a drive across an exit, a reset, a push out of magma or
+  // its rider getting off.
+  static AreaList area();
+
   void RideButton();
+  // Seats the player at the wheel, his walking body hidden and the driver shown: on boarding, on loading a
+  // rider, and as a script hands him back, who drives on where he was going.
+  void seatRider();
   void GetOffButton();
   // The button's: not while a scene or a conversation has him, which sets him down itself if it must.
   void GetOffTapped();
@@ -83,6 +89,7 @@ class BuggyController : public Component {
 
  private:
   void face(BuggyDirection direction);
+  // Boards: seated, it stands, with its pin taken up.
   void seatPlayer();
   void getOff(float ahead);
   void releasePlayer(float ahead);
@@ -96,7 +103,8 @@ class BuggyController : public Component {
   void drainBattery();
   void showGauges();
   void soundEngine();
-  void pushOutOf(const BuggyAndMaguma& field);
+  // Whether it had to move.
+  bool pushOutOf(const BuggyAndMaguma& field);
 
   FingerAim<Item> finger_;
 };

@@ -63,8 +63,10 @@ void BuggyController::idle() {
 }
 
 void BuggyController::ride() {
-  // Held, as while he digs from it, it forgets where it was going, as the walker does.
-  if (buggyState == BuggyState::stay || buggyState == BuggyState::move)
+  // Held, as while he digs from it or a creature holds him in his seat, it forgets where it was going, as the
+  // walker does.
+  const bool atTheWheel = playerIs(PlayerState::buggyRide);
+  if (atTheWheel && (buggyState == BuggyState::stay || buggyState == BuggyState::move))
     drive();
   else
     tapPosition = buggyPosition;

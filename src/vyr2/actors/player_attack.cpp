@@ -93,7 +93,7 @@ void PlayerController::Attack_Stone() {
   ItemManager::ThrowBagItem(ItemList::Stone, 1);
   if (hasStone()) return;
   showEmpty(*this, noStoneSeconds);
-  weaponManager->WeaponButton(static_cast<int>(WeaponList::Knife));
+  weaponManager->SelectUsable();
 }
 
 void PlayerController::turnToward(const Object& thing) {

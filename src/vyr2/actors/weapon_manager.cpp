@@ -25,6 +25,10 @@ void WeaponManager::start() {
       self->WeaponButton(static_cast<int>(weapon));
     };
   }
+  SelectUsable();
+}
+
+void WeaponManager::SelectUsable() {
   WeaponButton(
       static_cast<int>(usable(GameManager::weaponMode) ? GameManager::weaponMode : WeaponList::Knife));
 }

@@ -24,6 +24,8 @@ class WeaponManager : public Component {
   Ref<Image> selectedIcon;  // on the handle of the tab
 
   void WeaponButton(int itemID);
+  // With no stones left, back to the knife: at the start, the last throw and the bag lost at a death.
+  void SelectUsable();
 
   void start() override;
   void update() override;

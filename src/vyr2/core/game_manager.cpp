@@ -125,15 +125,7 @@ std::string GameManager::GetPlayTime(uint64_t time) {
 }
 
 bool GameManager::playerIsRiding() {
-  return targetPlayer && targetPlayer->playerState == PlayerState::buggyRide;
-}
-
-bool GameManager::playerCanMove() {
-  if (!targetPlayer) return false;
-  const Object& body = targetPlayer->object();
-  const bool seated = targetBuggy && body.parent() == &targetBuggy->object();
-  if (playerIsRiding()) return seated && targetBuggy->object().active();
-  return !seated && body.active() && targetPlayer->playerState != PlayerState::eventPlay;
+  return targetPlayer && targetBuggy && targetPlayer->object().parent() == &targetBuggy->object();
 }
 
 bool GameManager::exposedToClimate() {

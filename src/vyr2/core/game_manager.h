@@ -127,9 +127,8 @@ class GameManager : public Component {
 
   static float fullLife() { return static_cast<float>(lifeLevel) * Default::vitalPerLevel; }
   static float fullBattery() { return static_cast<float>(batteryLevel) * Default::vitalPerLevel; }
+  // He rides while his body sits in the buggy, whatever a creature's hold or a script makes of him there.
   static bool playerIsRiding();
-  // On his feet and shown, or seated in the buggy and at its wheel: what a save may hold.
-  static bool playerCanMove();
   // An extreme climate without the drink against it.
   static bool exposedToClimate();
   static bool anythingClings();

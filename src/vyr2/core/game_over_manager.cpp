@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/actors/player_controller.h"
+#include "vyr2/actors/weapon_manager.h"
 #include "vyr2/core/dialog_window.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/map_manager.h"
@@ -148,6 +149,7 @@ void GameOverManager::GameEndButtonPush() {
 
 void GameOverManager::GameEndYesButtonPush() {
   ItemManager::LostBagItems();
+  G::targetPlayer->weaponManager->SelectUsable();
   setContinues(Default::maxContinueCount_VYR2);
   setVitals(whole);
   G::hotDrinkingFlag = G::coldDrinkingFlag = false;

@@ -7,6 +7,7 @@
 #include "vyr2/core/camera_controller.h"
 #include "vyr2/core/game_manager.h"
 #include "vyr2/core/save_key.h"
+#include "vyr2/core/settled_player.h"
 #include "vyr2/items/item_manager.h"
 #include "vyr2/items/simple_base_camp_controller.h"
 #include "vyr2/story/device_controller.h"
@@ -209,24 +210,20 @@ bool standsIn(const AreaPlan& plan, Vec3 place, float lift) {
   return place.x >= plan.left() && place.x <= plan.right() && !isOffTheGround(plan, place, lift);
 }
 
-// Only a ridden buggy has no pin, once the first ride has taken away the one that it never had at home.
-bool ridden(const SaveBuggyStatus& buggy) {
+// A file written while a script held him does not say whether he rode: only a ridden buggy has no pin, once
+// the first ride has taken away the one that it never had at home.
+bool riddenWhenHeld(const SaveBuggyStatus& buggy) {
   const bool parked = buggy.pinPosition.x >= 0 && buggy.pinPosition.y >= 0;
   return !parked && DeviceController::CheckGoalClear(ClearConditionList::RideBuggy) &&
          standsIn(planOf(G::saveGameStatus.area), buggy.buggyPosition, BuggyController::aboveGround);
 }
 
-// A script's hold on him is not his to keep: one saved in it gets back the wheel of the buggy that he was
-// riding, or else his feet. A rider's buggy is where he is, whatever area it was last left in.
 void freeThePlayer() {
   SavePlayerStatus& player = G::savePlayerStatus;
-  SaveBuggyStatus& buggy = G::saveBuggyStatus;
-  if (player.playerState == PlayerState::eventPlay) {
-    player.playerState = ridden(buggy) ? PlayerState::buggyRide : PlayerState::stay;
-  }
-  if (player.playerState != PlayerState::buggyRide) return;
-  buggy.area = G::saveGameStatus.area;
-  player.playerPosition.x = buggy.buggyPosition.x;
+  const PlayerState state = player.playerState;
+  const bool rides = state == PlayerState::buggyRide ||
+                     (state == PlayerState::eventPlay && riddenWhenHeld(G::saveBuggyStatus));
+  settleThePlayer(player, G::saveBuggyStatus, G::saveGameStatus.area, rides);
 }
 
 void readPlaces() {

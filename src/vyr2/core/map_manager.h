@@ -27,6 +27,8 @@ class MapPin : public Component {
   static constexpr const char* ownTag = "mappin";
   static constexpr const char* campTag = "mappin_sbc";
   static constexpr float nearDepth = -1;
+  // A parked buggy's pin is stored for the empty lane beside its cell's row, this many rows off.
+  static constexpr float parkedRowOffset = -2;
 
   // For a player's pin, its place in `GameManager::mapPins`.
   int index = 0;

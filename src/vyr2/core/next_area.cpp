@@ -165,6 +165,7 @@ void NextArea::MoveBuggy() {
   const Vec3 arrival = nextAreaStatus.playerPosition->position();
   GameManager::saveBuggyStatus.buggyPosition = {arrival.x, arrival.y + BuggyController::aboveGround, 0};
   GameManager::saveBuggyStatus.buggyDirection = static_cast<BuggyDirection>(nextAreaStatus.playerDirection);
+  GameManager::saveBuggyStatus.area = nextArea;
   GameManager::targetBuggy->buggyState = BuggyController::BuggyState::stay;
   GameManager::targetBuggy->Init();
 }

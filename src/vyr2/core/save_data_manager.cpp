@@ -96,27 +96,31 @@ void startNewGame(std::optional<SaveGameData> cleared) {
   SaveSponeData::Save();
 }
 
-void copyAutoSlotForContinue() {
-  if (!SaveDataManager::hasSnapshot(DataKind::Auto)) return;
+bool copyAutoSlotForContinue() {
+  if (!SaveDataManager::hasSnapshot(DataKind::Auto)) return false;
   SaveData::SetString(SaveKey::continueSaveGameData, SaveData::GetString(SaveKey::autoSaveGameData));
-  SaveData::Save();
+  return SaveData::Save();
 }
 
 bool inMainScene() { return static_cast<bool>(G::targetPlayer); }
 
-// A save made now would hold a dead player, half of a script or half of a move.
-bool unfitForSaving() {
-  return G::life <= 0 || G::gameState == GameState::GameOver || G::gameState == GameState::Event ||
-         G::gameState == GameState::Ending || G::gameState == GameState::AreaChange;
+// The notice speaks of the game under way: the title or an ending that follows close on a save shows none.
+bool showsTheGame() { return Scene::name() == "Main_VYR2" || Scene::name() == "SpaceShipScene"; }
+
+// A game that is over has no field to come back to: the player chooses how it goes on.
+bool mayBeSaved() { return inMainScene() && G::life > 0 && G::gameState != GameState::GameOver; }
+
+// The timed autosave waits for the end of a script, an ending or a move between areas.
+bool busy() {
+  return G::gameState == GameState::Event || G::gameState == GameState::Ending ||
+         G::gameState == GameState::AreaChange;
 }
 
 }  // namespace
 
-void SaveDataManager::SaveGame(DataKind dataKind, Notice notice) {
+bool SaveDataManager::SaveGame(DataKind dataKind, Notice notice) {
   if (dataKind == DataKind::Continue) return copyAutoSlotForContinue();
-  if (!inMainScene()) return;
-  // A snapshot of a player who can neither walk nor drive would load him so.
-  if (!G::playerCanMove()) return reportAutosave(dataKind, false);
+  if (!mayBeSaved()) return false;
   const SaveGameData data = SaveGameData::capture();
   if (dataKind == DataKind::Auto) {
     data.writeAutosavedKeys();
@@ -127,6 +131,7 @@ void SaveDataManager::SaveGame(DataKind dataKind, Notice notice) {
   const bool spawnsWritten = slotOf(dataKind).saveSpawns();
   const bool written = SaveData::Save() && spawnsWritten;
   reportAutosave(dataKind, written && notice == Notice::Shown);
+  return written;
 }
 
 void SaveDataManager::reportAutosave(DataKind dataKind, bool announced) {
@@ -171,7 +176,7 @@ void SaveDataManager::update() {
   if (savingTime >= Default::savingTime && inMainScene()) {
     if (G::inBossFight()) {
       savingTime = 0;
-    } else if (!unfitForSaving()) {
+    } else if (!busy()) {
       SaveGame(DataKind::Auto);
     }
   }
@@ -179,14 +184,23 @@ void SaveDataManager::update() {
     savingTime = 0;
     if (autoSaveAnnounced) showNotice();
   }
+  if (!showsTheGame()) noticeShown = false;
+  if (noticeShown) autoSaveEffect->setActive(true);
 }
 
+// The next scene's first picture is drawn before its first frame, which tells whether it may show the notice.
+void SaveDataManager::onSceneChange() { autoSaveEffect->setActive(false); }
+
 void SaveDataManager::showNotice() {
+  noticeShown = true;
   autoSaveEffect->setActive(true);
   cancelCalls();
   after(noticeSeconds, [this] { HiddenAutoSaveEffect(); });
 }
 
-void SaveDataManager::HiddenAutoSaveEffect() { autoSaveEffect->setActive(false); }
+void SaveDataManager::HiddenAutoSaveEffect() {
+  noticeShown = false;
+  autoSaveEffect->setActive(false);
+}
 
 }  // namespace VYR2

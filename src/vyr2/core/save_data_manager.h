@@ -18,8 +18,9 @@ class SaveDataManager : public Component {
   // Whether an autosave tells the player so: one made on the way out of the game does not.
   enum class Notice { Shown, Silent };
 
-  // Every kind but `Continue` needs the main scene, and does nothing elsewhere.
-  static void SaveGame(DataKind dataKind, Notice notice = Notice::Shown);
+  // Every kind but `Continue` needs the main scene with a living player, and does nothing elsewhere. Whether
+  // the slot reached the disk.
+  static bool SaveGame(DataKind dataKind, Notice notice = Notice::Shown);
   // Each of these prepares the live keys; the caller then loads a scene.
   static void LoadGame(DataKind dataKind);
   static void ResetData();
@@ -38,6 +39,7 @@ class SaveDataManager : public Component {
 
   void start() override;
   void update() override;
+  void onSceneChange() override;
 
  private:
   void showNotice();
@@ -47,6 +49,8 @@ class SaveDataManager : public Component {
   // An autosave has just been tried; `autoSaveAnnounced` says whether it reached the disk and is to be
   // shown.
   static inline bool autoSaveFlag = false, autoSaveAnnounced = false;
+  // Its 3 s are running.
+  bool noticeShown = false;
 };
 
 }  // namespace VYR2

@@ -12,6 +12,7 @@
 #include "vyr2/core/camera_controller.h"
 #include "vyr2/core/camera_shake.h"
 #include "vyr2/core/save_key.h"
+#include "vyr2/core/settled_player.h"
 #include "vyr2/items/simple_base_camp_controller.h"
 #include "vyr2/story/next_event_target.h"
 
@@ -92,13 +93,19 @@ void captureMapAndView(SaveGameData& data) {
 
 void captureActors(SaveGameData& data) {
   const PlayerController& player = *G::targetPlayer;
-  data.savePlayerStatus_playerState = player.playerState;
-  data.savePlayerStatus_playerPosition = {player.object().x(), player.initPositionY, 0};
-  data.savePlayerStatus_playerDirection = player.playerDirection;
-  data.saveBuggyStatus_buggyPosition = G::targetBuggy->object().position();
-  data.saveBuggyStatus_buggyDirection = G::targetBuggy->buggyDirection;
-  data.saveBuggyStatus_pinPosition = G::saveBuggyStatus.pinPosition;
-  data.saveBuggyStatus_area = G::saveBuggyStatus.area;
+  const BuggyController& buggy = *G::targetBuggy;
+  SavePlayerStatus him{
+      player.playerState, {player.object().x(), player.initPositionY, 0}, player.playerDirection};
+  SaveBuggyStatus it{buggy.object().position(), buggy.buggyDirection, G::saveBuggyStatus.pinPosition, nullptr,
+                     BuggyController::area()};
+  settleThePlayer(him, it, G::area, G::playerIsRiding());
+  data.savePlayerStatus_playerState = him.playerState;
+  data.savePlayerStatus_playerPosition = him.playerPosition;
+  data.savePlayerStatus_playerDirection = him.playerDirection;
+  data.saveBuggyStatus_buggyPosition = it.buggyPosition;
+  data.saveBuggyStatus_buggyDirection = it.buggyDirection;
+  data.saveBuggyStatus_pinPosition = it.pinPosition;
+  data.saveBuggyStatus_area = it.area;
   if (!G::octpus) return;
   data.bigOctopusLife = G::octpus->get<EnemyController>()->life;
   data.bigOctopusEmergenceFlag = G::octpusBig_EmergenceFlag;
@@ -159,6 +166,7 @@ SaveGameData SaveGameData::capture() {
 
 void SaveGameData::writeAutosavedKeys() const {
   writePlaces(*this);
+  SaveData::SetInt(SaveKey::initWeapon, static_cast<int>(weaponMode));
   SaveData::SetFloat(SaveKey::initLife, life);
   SaveData::SetFloat(SaveKey::initBattery, battery);
   SaveData::SetFloat(SaveKey::initBuggyBattery, buggyBattery);
@@ -187,7 +195,6 @@ void SaveGameData::writeItems() const {
 void SaveGameData::writeLiveKeys() const {
   writeLevels();
   writeItems();
-  SaveData::SetInt(SaveKey::initWeapon, static_cast<int>(weaponMode));
   SaveData::SetInt(SaveKey::followBuddy, static_cast<int>(followBuddy));
   writeMap(*this);
   writeProgress(*this);

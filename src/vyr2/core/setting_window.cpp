@@ -139,8 +139,11 @@ void SettingWindow::askToSave(DataKind kind, bool overwrite) {
   const std::string question = fmt::format("DATA{}にセーブデータを{}しますか？", static_cast<int>(kind),
                                            overwrite ? "上書き" : "保存");
   dialogWindow->ask(question, [kind, page = Ref(this)] {
-    SaveDataManager::SaveGame(kind);
+    const bool written = SaveDataManager::SaveGame(kind);
     page->SetSaveData();
+    if (written) return;
+    SEController::SetSE(Sound::Refuse);
+    page->dialogWindow->SetDialog(tr("セーブできませんでした。", "The game could not be saved."), true);
   });
 }
 

@@ -29,19 +29,17 @@ void giveStateBack(PlayerController& player, PlayerState before) {
   }
 }
 
-// A script may walk or turn a rider's hidden body: he is given back his seat, and with it the wheel.
-void reseatRider(PlayerController& player) {
-  const Ref<BuggyController> buggy = GameManager::targetBuggy;
-  if (!buggy || player.object().parent() != &buggy->object()) return;
-  player.object().localPosition.x = 0;
-  player.playerState = PlayerState::buggyRide;
-}
-
+// A script may walk or turn a rider's hidden body: he is given back his seat, and with it the wheel. One set
+// down during it is on his feet.
 void handPlayerBack(PlayerState before) {
   const Ref<PlayerController> player = GameManager::targetPlayer;
   if (!player) return;
   giveStateBack(*player, before);
-  reseatRider(*player);
+  if (GameManager::playerIsRiding()) {
+    GameManager::targetBuggy->seatRider();
+  } else if (player->playerState == PlayerState::buggyRide) {
+    player->playerState = PlayerState::stay;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 
 #include "common/system_script.h"
 #include "platform/io/preferences.h"
+#include "platform/motion/animator.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/placement.h"
@@ -100,6 +102,18 @@ TEST(Gathering, ClocksAndDigsLastAcrossLaunches) {
   }
 }
 
+TEST(Digging, APartlyDugVeinKeepsItsDigsLeftAcrossALaunch) {
+  inOwnProcess([] {
+    StockedGame game;
+    game.standIn("main_a1", veinX);
+    game.hold(dig, 65);
+    game.quit();
+  });
+  StockedGame game;
+  game.resume();
+  EXPECT_EQ(Scene::find<koumyaku>("a1_Vo1")->maxhori, 3);
+}
+
 TEST(Digging, GivesOneItemASecondUntilTheVeinIsOut) {
   StockedGame game;
   game.standIn("main_a1", veinX - 1);
@@ -129,6 +143,27 @@ TEST(Digging, ASmallCrystalFadesAndIsMadeAnew) {
   game.wait(30);
   game.hold(dig, 122);
   EXPECT_EQ(dugPieces(), 4);
+}
+
+int shownDigs(const Vyr1Game& game) {
+  return static_cast<int>(std::ranges::count(game.look().controls, std::string(dig), &VisibleControl::name));
+}
+
+// In the ruins' hall three crystals stand 4 apart, closer than the buggy is long. Only the nearest offers
+// Dig, and it stands in front of the buggy, which would hide a small vein whole, and behind the walker.
+TEST(Digging, OnlyTheNearestVeinOffersDigAndTheBuggyHidesNone) {
+  StockedGame game;
+  game.keepAlive();
+  game.clearCreatures();
+  game.rideIn("main_a6", 30);
+  for (float x = 31; x <= 38; x += 1) {
+    game.walkTo(x);
+    game.wait(20);
+    EXPECT_EQ(shownDigs(game), 1) << "at x " << x;
+  }
+  const int vein = Scene::find<koumyaku>()->_image->getInChildren<Sprite>()->sortingOrder;
+  EXPECT_GT(vein, game.car().anim->object().get<Sprite>()->sortingOrder);
+  EXPECT_LT(vein, game.player().anim->object().get<Sprite>()->sortingOrder);
 }
 
 TEST(Digging, ARefusedItemDropsAtTheFeet) {
@@ -290,6 +325,17 @@ TEST(Gathering, ALogLineIsWholeAndANoticeShowsOnce) {
     expectWholeLines(game, "the longest name " + language);
     game.wait(150);
   }
+}
+
+// A name that breaks its line itself never fits on one: it is set small, not shrunk for ever.
+TEST(Gathering, ALineThatCannotFitOnOneIsStillShown) {
+  StockedGame game;
+  game.standIn("main_a1", -4);
+  itemlist::of(ItemId::Ore).name = std::string(60, 'W') + "\n" + std::string(60, 'W');
+  itemlog::itemstring(ItemId::Ore, Scene::create("source"));
+  game.wait(2);
+  ASSERT_EQ(slotsInUse().size(), 1);
+  EXPECT_GT(slotsInUse().front()->logtext->style.fontSize, 0);
 }
 
 // What shows of a slot: it slides into place within its own window.

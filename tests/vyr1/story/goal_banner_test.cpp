@@ -197,14 +197,21 @@ TEST(Vyr1GoalBanner, AnswersNoTapOfAFingerStillTappingOnFromTheStorysLines) {
 TEST(Vyr1GoalBanner, FitsEveryGoalInBothLanguagesInTheFieldAndBesideTheShipsWindow) {
   StoryGame game;
   for (const bool inShip : {false, true}) {
-    characterset::mode = characterset::Mode::Upgrade;
-    inShip ? game.loadScene(characterset::sceneName) : game.standIn("main_a4", 40);
     for (const int language : {SystemScript::Japanese, SystemScript::English}) {
+      // The goals' texts are read in the language of the scene's start.
       SystemScript::language = language;
+      characterset::mode = characterset::Mode::Upgrade;
+      inShip ? game.loadScene(characterset::sceneName) : game.standIn("main_a4", 40);
       for (const goaldata& goal : tanmatu::goalList) {
         Goal::instance->visibleAlert(goal.id);
+        const std::string where = inShip ? "in the ship: " : "in the field: ";
         for (const Label* text : {Goal::instance->title.get(), Goal::instance->hosoku.get()})
-          EXPECT_FALSE(text->overflows()) << (inShip ? "in the ship: " : "in the field: ") << text->text;
+          EXPECT_FALSE(text->overflows()) << where << text->text;
+        // Japanese has no spaces to wrap at: a title breaks only where it was broken between words.
+        const Label& title = *Goal::instance->title;
+        if (language == SystemScript::Japanese) {
+          EXPECT_EQ(title.block().lines, 1 + std::ranges::count(title.text, '\n')) << where << title.text;
+        }
       }
     }
   }

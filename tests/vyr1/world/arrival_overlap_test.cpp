@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "platform/motion/animator.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/slider.h"
+#include "scenes/vyr1/world/field_parts.h"
 #include "support/overlaps.h"
 #include "support/vyr1_game.h"
 #include "vyr1/items/action_button.h"
@@ -16,8 +18,8 @@
 #include "vyr1/world/enemy.h"
 #include "vyr1/world/enemy_point.h"
 
-// Wherever the player comes into an area, on foot or riding, and whatever passes over the screen then, no
-// tappable thing lies on another.
+// Wherever the player comes into an area, on foot or riding, and whatever passes over the screen then, a
+// creature beside him included, no tappable thing lies on another.
 namespace VYR1 {
 namespace {
 
@@ -72,14 +74,43 @@ void openWeapons(Vyr1Game& game) {
   game.waitFor([] { return Scene::find<weapontab>("weapontab")->mode == weapontab::Mode::Shown; }, 30);
 }
 
-// Apart from each other and whole on the screen.
+// Each creature's life bar and, while it is roused, the "!" over its head.
+std::vector<Overlay> creatureSigns(const Vyr1Game& game) {
+  std::vector<Overlay> signs;
+  for (const Ref<enemyAI>& creature : Scene::findAll<enemyAI>()) {
+    const Object& bar = creature->slider->object();
+    if (bar.active()) signs.push_back({creature->object().name + "'s life bar", onScreen(bar, bar.rect())});
+    if (creature->warning->active())
+      signs.push_back(
+          {creature->object().name + "'s mark", onScreen(game, creature->warning->get<Sprite>()->bounds())});
+  }
+  return signs;
+}
+
+// In place of the area's own, a large creature a step ahead of him, toward the area's middle, roused and
+// standing still.
+void meetACreature() {
+  constexpr float ahead = 2.5f;
+  Vyr1Game::clearCreatures();
+  const Area& area = *currentArea();
+  const float x = Vyr1Game::x() + ((area.left.x + area.right.x) / 2 > Vyr1Game::x() ? ahead : -ahead);
+  Ref<enemyAI> creature;
+  Scene::build([&] { creature = addCreature({area, nullptr, nullptr}, "woo", x); });
+  creature->setEnabled(false);
+  creature->warning->setActive(true);
+}
+
+// Apart from each other and whole on the screen, the creature's signs included.
 void expectClear(Vyr1Game& game, const std::string& when, Covering covering = Covering::Counts) {
-  expectApart(game, when, passing(), covering);
+  std::vector<Overlay> shown = passing();
+  std::ranges::copy(creatureSigns(game), std::back_inserter(shown));
+  expectApart(game, when, shown, covering);
   expectOnScreen(game, when, passing());
 }
 
 void expectApartThroughout(Vyr1Game& game, const std::string& where) {
-  Vyr1Game::clearCreatures();
+  meetACreature();
+  game.wait(2);
   expectClear(game, where);
   raiseEverything();
   game.wait(40);
@@ -102,19 +133,6 @@ void besideVeins(Vyr1Game& game, const std::string& area) {
       expectApartThroughout(game, fmt::format("{} at {}{}", area, x, riding ? ", riding" : ""));
     }
   }
-}
-
-// Each creature's life bar and, while it is roused, the "!" over its head.
-std::vector<Overlay> creatureSigns(const Vyr1Game& game) {
-  std::vector<Overlay> signs;
-  for (const Ref<enemyAI>& creature : Scene::findAll<enemyAI>()) {
-    const Object& bar = creature->slider->object();
-    if (bar.active()) signs.push_back({creature->object().name + "'s life bar", onScreen(bar, bar.rect())});
-    if (creature->warning->active())
-      signs.push_back(
-          {creature->object().name + "'s mark", onScreen(game, creature->warning->get<Sprite>()->bounds())});
-  }
-  return signs;
 }
 
 // With one creature of the area, roused, at each of these places beside the player.
@@ -152,7 +170,9 @@ TEST(Vyr1Arrivals, ACreaturesSignsLeaveTheControlsClear) {
     ASSERT_FALSE(names.empty()) << area;
     for (const std::string& name : names) {
       const auto besideHere = [&](const std::string& where) {
-        if (const Ref<enemyAI> creature = alone(name)) expectSignsClear(game, where + ", " + name, creature);
+        const Ref<enemyAI> creature = alone(name);
+        ASSERT_TRUE(creature) << where << ": no " << name;
+        expectSignsClear(game, where + ", " + name, creature);
       };
       for (const float x : veins) {
         game.standIn(area, x);
@@ -163,6 +183,29 @@ TEST(Vyr1Arrivals, ACreaturesSignsLeaveTheControlsClear) {
       game.tapWhenShown("getoffbtn");
       game.wait(30);
       besideHere(fmt::format("{}, beside the buggy", area));
+    }
+  }
+}
+
+// A creature beside him, on foot or at the buggy's wheel, raises its signs over his head, not onto it.
+TEST(Vyr1Arrivals, ACreaturesSignsLeaveThePlayersHeadClear) {
+  Vyr1Game game;
+  game.keepAlive();
+  for (const bool riding : {false, true}) {
+    riding ? game.rideIn("main_a2", 0) : game.standIn("main_a2", 0);
+    const Ref<enemyAI> creature = alone("enemy_a2_un1");
+    ASSERT_TRUE(creature);
+    for (const float offset : {-1.f, 0.f, 1.f}) {
+      creature->object().setX(Vyr1Game::x() + offset);
+      creature->warning->setActive(true);
+      game.wait(10);
+      const Mover& figure = riding ? static_cast<Mover&>(game.car()) : game.player();
+      const Rect head = onScreen(game, figure.anim->object().get<Sprite>()->bounds());
+      for (const Overlay& sign : creatureSigns(game)) {
+        const Rect shared = sign.box.within(head);
+        EXPECT_FALSE(shared.w > 0 && shared.h > 0)
+            << sign.name << (riding ? " on the rider" : " on the walker") << ", the creature at " << offset;
+      }
     }
   }
 }

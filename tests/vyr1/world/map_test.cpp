@@ -216,6 +216,20 @@ TEST_F(Vyr1Warp, APadOffersNoMapOnArrivalByLaunchOrWarpUntilHeStepsOntoIt) {
   stepOntoPad();
 }
 
+// A tap on a buggy parked on the pad walks him to it to get in, not to warp.
+TEST_F(Vyr1Warp, ABuggyParkedOnAPadIsBoardedAndItsMapWaits) {
+  releaseTwoPads();
+  const float pad = findArea(baseScene)->pad->x;
+  game.rideIn(baseScene, pad);
+  game.tapWhenShown("getoffbtn");
+  game.walkTo(pad + 4);
+  game.tap(game.onScreen(game.car().object().position().xy() + Vec2{0, 1}));
+  EXPECT_FALSE(offersMap());
+  game.tap("ridebtn");
+  game.wait(2);
+  EXPECT_TRUE(playerRides());
+}
+
 TEST_F(Vyr1Warp, OnlyOtherReleasedPadsCanBeChosenAndNoPinIsSet) {
   openMapAtBase();
   EXPECT_FALSE(game.control("warpBpointBtn"));

@@ -71,6 +71,16 @@ TEST_P(Vyr1ResumeInLake, PutsPlayerAndBuggyOnTheNearShore) {
 INSTANTIATE_TEST_SUITE_P(, Vyr1ResumeInLake,
                          testing::Values(std::pair("main_c2", 31.96f), std::pair("main_d6", 31.64f)));
 
+TEST(Vyr1Resume, AGameSavedOnFootInALakeComesBackOnItsNearShore) {
+  Vyr1Game game;
+  SaveData::SetString(keyOf(KEY::initBuggyScene), "main_c2");
+  SaveData::SetVector2(keyOf(KEY::initBuggyPos), {15, -2.3f});
+  game.standIn("main_c2", 15);
+  EXPECT_NEAR(game.x(), 31.96f, 0.005f);
+  EXPECT_NEAR(SaveData::GetVector2(keyOf(KEY::initPos)).x, 31.96f, 0.005f);
+  EXPECT_EQ(game.car().pos.x, 34);
+}
+
 TEST(Vyr1Resume, InTheJumpResumesOnTheCliff) {
   playAndQuit([](Vyr1Game& game) {
     game.standIn("main_b7", 2);

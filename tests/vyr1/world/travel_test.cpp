@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/pointer.h"
 #include "support/overlaps.h"
@@ -8,7 +10,9 @@
 #include "vyr1/items/facility.h"
 #include "vyr1/items/inventory.h"
 #include "vyr1/items/pick_up.h"
+#include "vyr1/world/buggy.h"
 #include "vyr1/world/camera.h"
+#include "vyr1/world/map.h"
 #include "vyr1/world/map_pins.h"
 #include "vyr1/world/vitals.h"
 
@@ -157,7 +161,7 @@ TEST(Vyr1Travel, WallsShoresAndTheCliffStopWhomTheyShould) {
   };
   for (const Barrier barrier :
        {Barrier{"main_b3", false, 42, Facing::Right, 44.5f},
-        Barrier{"main_b3", true, 42, Facing::Right, 44.5f},
+        Barrier{"main_b3", true, 41, Facing::Right, 42.89f},
         Barrier{"main_c2", false, 35, Facing::Left, 31.95f}, Barrier{"main_c2", false, -5, Facing::Right, -4},
         Barrier{"main_b7", true, 0, Facing::Right, 5}, Barrier{"main_b7", true, 11, Facing::Left, 9},
         Barrier{"main_b7", false, 11, Facing::Left, 9}}) {
@@ -168,6 +172,42 @@ TEST(Vyr1Travel, WallsShoresAndTheCliffStopWhomTheyShould) {
       EXPECT_NEAR(game.x(), barrier.stopsAt, 0.21f) << barrier.scene << " from " << barrier.from;
     });
   }
+}
+
+// The buggy and all that it shows, in the field's units.
+Rect drawnBuggy() {
+  std::optional<Rect> drawn;
+  for (const Ref<Sprite>& picture : Scene::findAll<Sprite>()) {
+    if (!picture->running() || !picture->object().getInParents<buggy>()) continue;
+    const Rect box = picture->bounds();
+    drawn =
+        drawn ? Rect::between({std::min(drawn->x, box.x), std::min(drawn->y, box.y)},
+                              {std::max(drawn->max().x, box.max().x), std::max(drawn->max().y, box.max().y)})
+              : box;
+  }
+  return drawn.value_or(Rect{});
+}
+
+// Where the camera stops short of an end's wall, the buggy driven to it stops whole on the screen.
+TEST(Vyr1Travel, TheBuggyStopsWholeOnTheScreenAtAnEndsWall) {
+  Vyr1Game game;
+  game.keepAlive();
+  int walls = 0;
+  for (const Area& area : allAreas()) {
+    for (const Facing end : {Facing::Left, Facing::Right}) {
+      if (area.exitAt(end)) continue;
+      ++walls;
+      game.rideIn(area.name, (area.left.x + area.right.x) / 2);
+      Vyr1Game::clearCreatures();
+      push(game, end, 15);
+      game.wait(30);
+      const Rect view = Camera::main()->view(), buggy = drawnBuggy();
+      EXPECT_TRUE(buggy.x >= view.x && buggy.max().x <= view.max().x)
+          << area.name << (end == Facing::Left ? ", left" : ", right") << ": the buggy [" << buggy.x << ", "
+          << buggy.max().x << "] in the view [" << view.x << ", " << view.max().x << "]";
+    }
+  }
+  EXPECT_GT(walls, 10);
 }
 
 TEST(Vyr1Travel, TheBuggyComesDownASlopeToTheGround) {
@@ -223,25 +263,48 @@ TEST(Vyr1Buggy, AnEmptyBatteryPutsTheDriverOutOnlyOnLand) {
   EXPECT_TRUE(game.waitFor([] { return !playerRides(); }, 190));
 }
 
+// To the shore of whichever side of the water he stands on.
 TEST(Vyr1Buggy, IsTowedAshoreOnceThePlayerCannotReachIt) {
   struct Case {
-    const char *buggyScene, *playerScene;
+    const char* buggyScene;
+    float buggyX;
+    const char* playerScene;
     float playerX;
     const char* foundIn;
     float foundAt;
   };
   for (const Case one :
-       {Case{"main_c2", "main_c1", 5, "main_c2", 34}, Case{"main_c2", "main_c3", 5, "main_c2", -8},
-        Case{"main_c2", "main_c2", -10, "main_c2", -8}, Case{"main_c3", "main2", 9, "main_c2", 34},
-        Case{"main_c3", "main_c2", -10, "main_c3", -8}, Case{"main_d6", "main2", 9, "main_d6", 34}}) {
+       {Case{"main_c2", -8, "main_c1", 5, "main_c2", 34}, Case{"main_c2", -8, "main_c3", 5, "main_c2", -8},
+        Case{"main_c2", -8, "main_c2", -10, "main_c2", -8}, Case{"main_c3", -8, "main2", 9, "main_c2", 34},
+        Case{"main_c3", -8, "main_c2", -10, "main_c3", -8}, Case{"main_d6", -8, "main2", 9, "main_d6", 34},
+        Case{"main_c2", 36, "main_c2", -10, "main_c2", -6.05f},
+        Case{"main_c2", 36, "main_c3", 5, "main_c2", -6.05f},
+        Case{"main_c4", -7, "main_c2", 36, "main_c2", 34}, Case{"main_c4", -7, "main_c4", 5, "main_c4", -7},
+        Case{"main_b1", 5, "main_d6", -20, "main_d6", -16.37f}}) {
     inOwnProcess([&] {
       Vyr1Game game;
       SaveData::SetString(keyOf(KEY::initBuggyScene), one.buggyScene);
-      SaveData::SetVector2(keyOf(KEY::initBuggyPos), {-8, -2.3f});
+      SaveData::SetVector2(keyOf(KEY::initBuggyPos), {one.buggyX, -2.3f});
+      buggy::buggybattery = 1;
+      buggy::saveBattery();
       game.standIn(one.playerScene, one.playerX);
-      SCOPED_TRACE(std::string(one.buggyScene) + ", the player in " + one.playerScene);
+      SCOPED_TRACE(fmt::format("{} at {}, the player in {} at {}", one.buggyScene, one.buggyX,
+                               one.playerScene, one.playerX));
       EXPECT_EQ(SaveData::GetString(keyOf(KEY::initBuggyScene)), one.foundIn);
-      EXPECT_EQ(game.car().pos.x, one.foundAt);
+      EXPECT_NEAR(game.car().pos.x, one.foundAt, 0.001f);
+      if (Scene::name() != one.foundIn) return;
+      const bool towed = one.foundIn != std::string(one.buggyScene) || one.foundAt != one.buggyX;
+      const mappoint& nearest = *move::serchTag(game.car().object(), "mappoint")->get<mappoint>();
+      const auto pin =
+          std::ranges::find(mappop::pin, "pin4", [](const Ref<Object>& one) { return one->name; });
+      if (towed) {
+        ASSERT_NE(pin, mappop::pin.end());
+        EXPECT_EQ(mappop::pinpos[pin - mappop::pin.begin()], (Vec2{float(nearest.x), float(nearest.y)}))
+            << "its pin is on its cell";
+      }
+      game.walkTo(game.car().pos.x);
+      game.tapWhenShown("ridebtn");
+      EXPECT_TRUE(playerRides()) << "he reaches it";
     });
   }
 }

@@ -51,7 +51,7 @@ class Brawl : public testing::TestWithParam<uint64_t> {
     if (!inMain() || HasFailure()) return;
     const bool seated = Arena::buggy().playerDrivingObj->activeSelf();
     ASSERT_NE(seated, thePlayer().object().activeSelf());
-    ASSERT_EQ(seated && !playerIsHeld(), GameManager::playerIsRiding());
+    ASSERT_EQ(seated, GameManager::playerIsRiding());
     ASSERT_NEAR(groundLine(), Arena::plan().standing(0).y, 0.01f);
     if (!playerIs(PlayerState::canNotMove)) {
       ASSERT_NEAR(thePlayer().object().y(), groundLine(), 0.01f);

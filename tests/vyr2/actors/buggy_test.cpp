@@ -1,3 +1,4 @@
+#include "platform/render/sprite.h"
 #include "platform/ui/slider.h"
 #include "scenes/vyr2/items/field_items.h"
 #include "vyr2/actors/arena.h"
@@ -46,6 +47,21 @@ TEST_F(Buggy, CarriesThePlayerToTheNextAreaAndIsPinnedWhereHeLeavesIt) {
   EXPECT_TRUE(pin);
   game.board();
   EXPECT_FALSE(pin);
+}
+
+// On the map, the parked buggy's pin points down at the cell he got off in, as the camps' pins do at theirs,
+// rather than at the lane below its row.
+TEST_F(Buggy, ItsPinPointsAtTheCellWhereHeGotOff) {
+  ride(AreaList::NormalArea2);
+  game.wait(30);
+  game.getOff();
+  const MapManager& map = *GameManager::mapManager;
+  const Rect picture = GameManager::saveBuggyStatus.pin->getInChildren<Sprite>()->bounds();
+  // The map's texture is counted in cells from the sheet's lower left.
+  constexpr float cell = MapTexture::width / MapTexture::side;
+  const Vec2 sheet = MapManager::centre - Vec2{MapTexture::width, MapTexture::width} / 2;
+  EXPECT_NEAR(picture.y, sheet.y + (map.mapY + 1) * cell, cell / 2) << "its point, at the cell's top";
+  EXPECT_NEAR(picture.centre().x, sheet.x + (map.mapX + 0.5f) * cell, cell / 2);
 }
 
 // A script step, a ladybug or a late tap on the sliding button may ask a buggy without a rider to set him
@@ -177,6 +193,34 @@ TEST_F(Buggy, IsBroughtBackFromBehindMagmaAfterAGameOver) {
   EXPECT_NEAR(game.buggy().object().x(), home.xOfCell(*home.magmaCell) + 4, 0.001f);
   EXPECT_NEAR(game.buggy().object().y(), home.origin.y - 2.24f, 0.001f);
   EXPECT_EQ(GameManager::saveBuggyStatus.pinPosition, (Vec2{55, 46}));
+}
+
+// The big octopus holds a rider in his seat: he still rides, but cannot drive until it lets go.
+TEST_F(Buggy, StandsWhileACreatureHoldsItsRider) {
+  ride();
+  game.player().playerState = PlayerState::canNotMove_damaged;
+  const float x = Arena::buggy().object().x();
+  game.press({1000, 400});
+  game.wait(20);
+  EXPECT_TRUE(GameManager::playerIsRiding());
+  EXPECT_EQ(Arena::buggy().object().x(), x);
+  game.player().playerState = PlayerState::buggyRide;
+  game.wait(20);
+  game.release();
+  EXPECT_GT(Arena::buggy().object().x(), x + 1);
+}
+
+// Left on the home bank, as beside the trail in from VolcanoArea2, it needs no bringing back.
+TEST_F(Buggy, LeftOnTheHomeBankKeepsItsPlaceAndPinAfterAGameOver) {
+  const AreaPlan& area = planOf(AreaList::VolcanoArea3);
+  ride(area.area, area.xOfCell(*area.magmaCell) + 8);
+  game.getOff();
+  const Vec2 pin = GameManager::saveBuggyStatus.pinPosition;
+  const Vec3 at = game.buggy().object().position();
+  game.buggy().CheckPosition();
+  EXPECT_EQ(GameManager::saveBuggyStatus.pinPosition, pin);
+  EXPECT_EQ(game.buggy().object().position(), at);
+  EXPECT_EQ(BuggyController::area(), area.area);
 }
 
 TEST_F(Buggy, ShowsNoGatheringGaugeOnceItHasThrownOffADigger) {

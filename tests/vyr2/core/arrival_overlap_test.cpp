@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/shape.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/slider.h"
@@ -75,10 +77,9 @@ std::vector<Overlay> shownOver() {
   return shown;
 }
 
-// A large creature a few steps ahead of him, which has noticed him and stands still, unharmed, and Yelena's
-// radar reading it.
-void meetACreature(FieldGame& game, EnemyKind kind = EnemyKind::mineral_ice) {
-  constexpr float ahead = 2.5f;
+// A large creature a few steps ahead of him, toward the area's middle, which has noticed him and stands
+// still, unharmed, and Yelena's radar reading it.
+void meetACreature(FieldGame& game, EnemyKind kind = EnemyKind::mineral_ice, float ahead = 2.5f) {
   const AreaPlan& plan = planOf(G::area);
   const float x = game.player().object().x();
   Ref<EnemyController> creature;
@@ -124,8 +125,8 @@ int drawnAt(const Object& thing) {
   return canvas && canvas->inWorld ? canvas->depth : std::numeric_limits<int>::max();
 }
 
-// A creature may stand beside what is tapped, but its marks are drawn under it, and Yelena's radar keeps off
-// them.
+// A creature may stand beside what is tapped: its marks keep clear of the buttons, which would hide them,
+// and lie under the field's tap points, such as an arrow over a trail; Yelena's radar keeps off them.
 void expectMarksUnder(const Harness& game, const std::string& where) {
   const std::vector<Mark> marks = creaturesMarks(game);
   for (const Overlay& overlay : shownOver()) {
@@ -136,7 +137,10 @@ void expectMarksUnder(const Harness& game, const std::string& where) {
   }
   for (const VisibleControl& thing : game.tappables()) {
     for (const Mark& mark : marks) {
-      if (mark.box.overlaps(thing.box) && drawnAt(*thing.object) <= mark.order)
+      if (!mark.box.overlaps(thing.box)) continue;
+      if (thing.kind == "control")
+        ADD_FAILURE() << where << ": " << mark.name << " lies under " << thing.name;
+      else if (drawnAt(*thing.object) <= mark.order)
         ADD_FAILURE() << where << ": " << mark.name << " lies over " << thing.name;
     }
   }
@@ -243,6 +247,29 @@ TEST(Vyr2Arrivals, NothingTappableLiesOnAnother) {
   }
 }
 
+// In the middle of an area, riding and beside the parked buggy, a creature small or large at each of these
+// places beside him: its marks keep clear of 降りる, 乗る and 充電.
+TEST(Vyr2Creatures, TheirMarksKeepClearOfTheBuggysButtons) {
+  FieldGame game(NormalArea2, planOf(NormalArea2).centre());
+  game.afterEachStep = [] { G::life = G::fullLife(); };
+  ride(game);
+  for (const char* button : {"", "GetOffButton"}) {
+    if (*button) game.tapWhenShown(button);
+    game.wait(40);
+    for (const EnemyKind kind : {EnemyKind::uneune, EnemyKind::mineral_ice, EnemyKind::isekiWatcher}) {
+      for (const float offset : {-2.f, -1.f, 0.f, 1.f, 2.f}) {
+        meetACreature(game, kind, offset);
+        game.wait(10);
+        const auto buttons = {game.control("GetOffButton"), game.control("RideButton")};
+        ASSERT_TRUE(std::ranges::any_of(buttons, [](const auto& shown) { return shown.has_value(); }));
+        expectMarksUnder(game, fmt::format("{} at {}{}", enumName(kind), offset, *button ? ", on foot" : ""));
+        game.clearCreatures();
+        game.player().yelenaController->RadarReset();
+      }
+    }
+  }
+}
+
 // Where the camera stops at an area's end and he walks on to the screen's edge, Yelena's radar over his head
 // stays whole on the screen, and off the marks of the large creature he fights. Here the camera is held with
 // him at either edge.
@@ -281,6 +308,46 @@ TEST(Vyr2Trails, TheTutorialBubbleKeepsOffTheArrowOverThePlayer) {
       G::tutorial->CheckTutorial();
     }
   }
+}
+
+// The part of a thing that the screen shows, if any, and all of it.
+std::pair<float, float> shownOfWidth(const Rect& world) {
+  const Rect box = Camera::main()->toScreen()(world);
+  return {std::max(0.f, box.within({0, 0, Screen::width, Screen::height}).w), box.w};
+}
+
+// Driven to an area's end, where the camera stops, the buggy stops whole on the screen, and an exit's arrow
+// shows whole or not at all: one at the far end of a short area showed a sliver at the screen's edge.
+TEST(Vyr2AreaEnds, TheBuggyAndTheArrowsShowWhole) {
+  FieldGame game;
+  game.afterEachStep = [] {
+    G::life = G::fullLife();
+    G::battery = G::fullBattery();
+  };
+  int ends = 0;
+  for (const AreaPlan& area : areaPlans()) {
+    for (const float beyond : {area.left() - 3, area.right() + 3}) {
+      game.enter(area.area, area.centre());
+      game.clearCreatures();
+      ride(game);
+      game.walkTo(beyond);
+      if (G::area != area.area) continue;  // he has taken a side exit
+      ++ends;
+      game.wait(60);
+      const std::string where = fmt::format("{} at {}", enumName(area.area), game.player().object().x());
+      const auto [buggyShown, buggy] =
+          shownOfWidth(G::targetBuggy->object().getInChildren<Sprite>()->bounds());
+      EXPECT_NEAR(buggyShown, buggy, 0.5f) << where << ": the buggy";
+      for (const Ref<Shape>& arrow : Scene::findAll<Shape>()) {
+        if (!arrow->object().tag.ends_with("_arrow")) continue;
+        const auto [shown, whole] = shownOfWidth(arrow->bounds());
+        EXPECT_TRUE(shown == 0 || shown >= whole - 0.5f)
+            << where << ": " << arrow->object().parent()->name << "'s arrow shows " << shown << " of "
+            << whole << " px";
+      }
+    }
+  }
+  EXPECT_GT(ends, 40);
 }
 
 // A camera that lags behind the buggy can carry a vent to the screen's edge, where its Break, kept in view

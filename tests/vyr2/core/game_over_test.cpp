@@ -1,3 +1,5 @@
+#include "platform/ui/image.h"
+#include "vyr2/actors/weapon_manager.h"
 #include "vyr2/core/dialog_window.h"
 #include "vyr2/core/game_over_manager.h"
 #include "vyr2/field_game.h"
@@ -41,6 +43,9 @@ TEST(GameOver, GivingUpCostsTheBagAndLeadsHome) {
   FieldGame game(AreaList::IceArea2);
   ItemManager::AddBagItem(ItemList::Mine, 3);
   ItemManager::AddBagItem(ItemList::Itai, 1);
+  ItemManager::AddToolItem(ItemList::Stone, 4);
+  WeaponManager& weapons = *game.player().weaponManager;
+  weapons.WeaponButton(static_cast<int>(WeaponList::Stone));
   G::continueCount = 0;
   G::hotDrinkingFlag = true;
   die(game);
@@ -52,6 +57,8 @@ TEST(GameOver, GivingUpCostsTheBagAndLeadsHome) {
   EXPECT_EQ(G::continueCount, 5);
   EXPECT_FALSE(G::hotDrinkingFlag);
   EXPECT_EQ(G::haveItemList, std::vector{ItemList::Itai});
+  EXPECT_EQ(G::weaponMode, WeaponList::Knife);
+  EXPECT_EQ(weapons.selectedIcon->picture, weapons.weaponStatus[0].icon);
   EXPECT_TRUE(game.walkTo(8));
 }
 

@@ -1,5 +1,6 @@
 #include "common/save_data.h"
 #include "vyr2/actors/arena.h"
+#include "vyr2/actors/buggy_controller.h"
 #include "vyr2/core/save_data_manager.h"
 #include "vyr2/core/save_game_data.h"
 #include "vyr2/core/save_key.h"
@@ -19,6 +20,20 @@ class SaveOfAHeldPlayer : public testing::TestWithParam<bool> {
     game.board();
   }
 
+  void loadAutosave() {
+    SaveDataManager::LoadGame(Slot::Auto);
+    game.loadScene("Main_VYR2");
+    game.waitSeconds(1);
+  }
+
+  void expectFreeToDriveOrWalk() {
+    EXPECT_EQ(GameManager::playerIsRiding(), riding);
+    EXPECT_EQ(game.player().object().active(), !riding);
+    EXPECT_TRUE(game.walkTo(Arena::playerX() - 2));
+    if (!riding) return;
+    EXPECT_EQ(Arena::playerX(), Arena::buggy().object().x()) << "not in his seat";
+  }
+
   const bool riding = GetParam();
   Arena game;
 };
@@ -26,23 +41,43 @@ class SaveOfAHeldPlayer : public testing::TestWithParam<bool> {
 INSTANTIATE_TEST_SUITE_P(Saves, SaveOfAHeldPlayer, testing::Bool(),
                          [](const auto& info) { return info.param ? "Riding" : "OnFoot"; });
 
-// Held and hidden, he would load so.
-TEST_P(SaveOfAHeldPlayer, IsNotWrittenToAnySlot) {
+// Every slot is written, and holds him as he will be once the script lets go: a rider at the wheel of the
+// buggy under him, though the script walked his hidden body off its seat and the buggy's area was last
+// written elsewhere; one on foot on his feet.
+TEST_P(SaveOfAHeldPlayer, IsWrittenToEverySlotAsHeWillBeFreed) {
   ASSERT_EQ(GameManager::playerIsRiding(), riding);
-  if (!riding) game.player().object().setActive(false);
+  if (riding) {
+    game.player().object().localPosition.x += 1.4f;
+    GameManager::saveBuggyStatus.area = AreaList::NormalArea1;
+  } else {
+    game.player().object().setActive(false);
+  }
   game.player().playerState = PlayerState::eventPlay;
+  const float buggyX = Arena::buggy().object().x();
   for (const Slot slot : {Slot::Auto, Slot::Data1, Slot::Data2, Slot::Data3}) {
-    SaveDataManager::SaveGame(slot);
-    EXPECT_FALSE(SaveDataManager::hasSnapshot(slot)) << static_cast<int>(slot);
+    SCOPED_TRACE(static_cast<int>(slot));
+    EXPECT_TRUE(SaveDataManager::SaveGame(slot));
+    const std::optional<SaveGameData> held = SaveDataManager::snapshotIn(slot);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->savePlayerStatus_playerState, riding ? PlayerState::buggyRide : PlayerState::stay);
+    if (!riding) continue;
+    EXPECT_EQ(held->saveBuggyStatus_area, AreaList::BaseCamp);
+    EXPECT_EQ(held->savePlayerStatus_playerPosition.x, buggyX);
   }
   game.wait(2);
-  EXPECT_FALSE(game.shows("オートセーブ"));
+  EXPECT_TRUE(game.shows("オートセーブ"));
+  loadAutosave();
+  expectFreeToDriveOrWalk();
 }
 
-// As one written before such saves were refused: a rider is given the wheel of the unparked buggy where he
-// sits, though the talk walked him off its seat and the buggy was last left in another area; one on foot
-// his feet.
-TEST_P(SaveOfAHeldPlayer, ThatWasWrittenLoadsHimFreeToDriveOrWalk) {
+// A file written by an earlier version while a script held a rider does not say that he rode: he is given the
+// wheel of the unparked buggy where he sits, and the buggy his area. One on foot needs nothing, since his
+// first step frees him.
+TEST(Saves, OfAHeldRiderFromAnEarlierVersionLoadHimAtTheWheel) {
+  Arena game;
+  game.enterEmpty(AreaList::BaseCamp, -6);
+  game.fetchBuggy();
+  game.board();
   SaveDataManager::SaveGame(Slot::Auto);
   SaveGameData held = *SaveDataManager::snapshotIn(Slot::Auto);
   held.savePlayerStatus_playerState = PlayerState::eventPlay;
@@ -53,10 +88,9 @@ TEST_P(SaveOfAHeldPlayer, ThatWasWrittenLoadsHimFreeToDriveOrWalk) {
   SaveDataManager::LoadGame(Slot::Auto);
   game.loadScene("Main_VYR2");
   game.waitSeconds(1);
-  EXPECT_EQ(GameManager::playerIsRiding(), riding);
-  EXPECT_EQ(game.player().object().active(), !riding);
+  EXPECT_TRUE(GameManager::playerIsRiding());
+  EXPECT_EQ(BuggyController::area(), AreaList::BaseCamp);
   EXPECT_TRUE(game.walkTo(Arena::playerX() - 2));
-  if (!riding) return;
   EXPECT_EQ(Arena::playerX(), Arena::buggy().object().x()) << "not in his seat";
   EXPECT_NEAR(Arena::buggy().object().y(), held.saveBuggyStatus_buggyPosition.y, 0.01f);
 }

@@ -105,14 +105,15 @@ TEST_P(Vyr2Digging, AFingerHeldOnAfterTheVeinBreaksWalksNowhere) {
 // once the vein has broken and the finger has lifted.
 TEST(Vyr2Digging, FromTheBuggyEndsTheDriveItInterrupted) {
   ItemGame game;
-  game.standAt(roadVeinX() - 0.8f, true);
+  game.standAt(roadVeinX() - 3, true);
   BuggyController& buggy = *GameManager::targetBuggy;
   game.waitSeconds(1.5f);
+  game.tap(game.onScreen({roadVeinX() + 5, buggy.object().y()}));
+  ASSERT_TRUE(game.waitFor([&] { return game.control("PickelButtonDown").has_value(); }, 120));
   game.press(game.control("PickelButtonDown")->tapPoint);
   game.wait(2);
   ASSERT_EQ(buggy.buggyState, BuggyController::BuggyState::vein);
   const float before = buggy.object().x();
-  buggy.tapPosition.x = before - 5;
   game.wait(4 * 60 + 90);
   game.release();
   ASSERT_FALSE(Scene::find<Vein>());

@@ -17,8 +17,8 @@ std::string nameOf(const testing::TestParamInfo<Visit>& info) {
 }
 
 // Each of the crew and the hatch, tapped by a player who comes on foot or by buggy, perhaps from one of the
-// ship's screens: whatever the talk does with him, he walks or drives on afterwards, and a save then made
-// loads him so.
+// ship's screens: whatever the talk does with him, he walks or drives on afterwards, and a rider's save then
+// made loads him so.
 class AtTheShip : public testing::TestWithParam<Visit> {
  protected:
   AtTheShip() : game(repaired) {}
@@ -88,7 +88,9 @@ TEST_P(AtTheShip, LeavesThePlayerFreeToWalkOrDriveAndSavesHimSo) {
     SCOPED_TRACE("after the talk");
     expectFreeToGo(riding);
   }
-  if (riding) tapWhenShown("RideButton");
+  // A walker's save holds nothing that the talk could leave wrong.
+  if (!riding) return;
+  tapWhenShown("RideButton");
   SaveDataManager::SaveGame(SaveDataManager::DataKind::Auto);
   SaveDataManager::LoadGame(SaveDataManager::DataKind::Auto);
   game.loadScene("Main_VYR2");

@@ -214,6 +214,26 @@ TEST_F(Interpreter, ARiderWhoIsMadeToGetOffStaysOff) {
   EXPECT_TRUE(GameManager::targetBuggy->object().active());
 }
 
+// A scene may walk a rider's hidden body off its seat, or show it: as it ends he is seated again, at the
+// wheel, with the driver shown in his place.
+TEST_F(Interpreter, ARiderIsSeatedAgainAsTheSceneEnds) {
+  BuggyController& buggy = *GameManager::targetBuggy;
+  buggy.RideButton();
+  ASSERT_TRUE(GameManager::playerIsRiding());
+  start("[wait: 0.2]");
+  game.wait(2);
+  Object& body = game.player().object();
+  body.localPosition.x = 1.4f;
+  body.setActive(true);
+  buggy.playerDrivingObj->setActive(false);
+  ASSERT_TRUE(finish());
+  EXPECT_TRUE(GameManager::playerIsRiding());
+  EXPECT_EQ(game.player().playerState, PlayerState::buggyRide);
+  EXPECT_EQ(body.x(), buggy.object().x());
+  EXPECT_FALSE(body.activeSelf()) << "the walker is shown in the seat";
+  EXPECT_TRUE(buggy.playerDrivingObj->activeSelf()) << "the driver is hidden";
+}
+
 // A finger that taps through a scene's lines taps once more as the scene hands the field back, a moment
 // after its last line closed: that tap, on the buggy's buttons beside him, presses none of them.
 TEST_F(Interpreter, ATapLateForASceneLeavesTheRideButtonsUnderItAlone) {

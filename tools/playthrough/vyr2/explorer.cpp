@@ -199,7 +199,7 @@ void Explorer::goTo(AreaList target) {
 void Explorer::mount() {
   for (int tries = 0; !G::playerIsRiding(); ++tries) {
     if (tries > 10) pilot_.giveUp("the buggy cannot be boarded");
-    goTo(G::targetBuggy->area);
+    goTo(BuggyController::area());
     walkTo(G::targetBuggy->object().x());
     idle(0.5f);
     const auto packs = {ItemList::BatteryPackS, ItemList::BatteryPackM, ItemList::BatteryPackL};

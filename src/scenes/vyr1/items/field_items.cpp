@@ -7,6 +7,7 @@
 #include "scenes/kit/scenery.h"
 #include "scenes/kit/stagecraft.h"
 #include "scenes/kit/ui.h"
+#include "scenes/vyr1/world/field_parts.h"
 #include "vyr1/items/action_button.h"
 #include "vyr1/items/item_point.h"
 #include "vyr1/items/pick_up.h"
@@ -17,7 +18,11 @@ namespace VYR1 {
 namespace {
 
 // Sorting orders.
-constexpr int veinOrder = Sorting::decals + 5, pickUpOrder = veinOrder + 2, buttonOrder = Sorting::signs + 2;
+constexpr int groundOrder = Sorting::decals + 5, pickUpOrder = groundOrder + 2,
+              buttonOrder = Sorting::signs + 2;
+// Veins stand on the near side of the path, in front of the buggy but behind the walker: behind the buggy a
+// small one was hidden whole, under the Dig that it offered.
+constexpr int veinOrder = Order::buggy + 2;
 // How far the soil lies below a standing player's position.
 constexpr float soilDepth = 0.9f;
 constexpr Vec2 pickUpReach{1.2f, 2}, actionReach{3, 3};
@@ -111,7 +116,7 @@ Object& createOnceAGame(std::string_view name, Vec2 at) {
 
 Object& placeBody(Vec2 soil) {
   Object& body = createOnceAGame("shitai", soil);
-  addSprite(body, "Picture", "vyr1/fallen_crew", {}, veinOrder);
+  addSprite(body, "Picture", "vyr1/fallen_crew", {}, groundOrder);
   const auto [rules, button] =
       buildActionButton(body, "getItaiBtnDown", tr("回収", "Collect"), "ui/glyphs#bag");
   button->onDown = bind(rules, &btnScript::getItaiBtnDown);

@@ -1,89 +1,33 @@
+#include "common/on_screen.h"
 #include "platform/io/content.h"
 #include "platform/motion/animator.h"
-#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/shape.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/placement.h"
 #include "scenes/kit/stagecraft.h"
 #include "scenes/kit/ui.h"
 #include "scenes/vyr1/items/field_items.h"
 #include "scenes/vyr1/world/field_kit.h"
 #include "scenes/vyr1/world/field_parts.h"
 #include "vyr1/items/pick_up.h"
+#include "vyr1/world/buggy.h"
 #include "vyr1/world/camera.h"
 #include "vyr1/world/enemy.h"
 #include "vyr1/world/enemy_attacks.h"
 #include "vyr1/world/enemy_point.h"
+#include "vyr1/world/movement_lock.h"
 #include "vyr1/world/noppo.h"
+#include "vyr1/world/player.h"
 
 namespace VYR1 {
 namespace {
 
 constexpr float wanderReach = 3;
-// Between a creature's signs and a button that they rise over or sink under, in units. The camera moves
-// after the signs have been placed, by as much as a giant's tread shakes it, so the screen's buttons keep
-// more.
-constexpr float signGap = 0.1f, screenGap = 0.3f;
-
-// Where a widget of the field is drawn, its animation included; nothing while it is hidden or faded out.
-std::optional<Rect> drawnBox(const Object& widget) {
-  const std::optional<Placement> placed = Placement::of(widget);
-  const Ref<Camera> camera = Camera::main();
-  if (!placed || !camera) return std::nullopt;
-  return camera->toScreen().inverse()(placed->toScreen(widget.rect()));
+// The player's figure, or the buggy's while he is at its wheel, in the field's units.
+std::optional<Rect> playerFigure() {
+  const Ref<Mover> mover = playerRides() ? Ref<Mover>(buggy::instance) : Ref<Mover>(move::instance);
+  const Ref<Sprite> figure = mover && mover->anim ? mover->anim->object().get<Sprite>() : Ref<Sprite>();
+  return figure ? std::optional(figure->bounds()) : std::nullopt;
 }
-
-bool meet(const Rect& a, const Rect& b) {
-  const Rect shared = a.within(b);
-  return shared.w > 0 && shared.h > 0;
-}
-
-// Keeps a creature's life bar and "!" clear of the buttons, which would otherwise hide them: above those of
-// the field, such as Dig or the buggy's, as the creature comes beside the player, and below the screen's own,
-// such as the map, which a tall creature's head reaches.
-class SignsClearOfButtons : public Component {
- public:
-  Ref<Object> canvas, warning;
-  Ref<Slider> bar;
-  float canvasRest = 0, warningRest = 0;
-
-  void update() override {
-    raise(0);
-    Rect signs = restingBox();
-    std::vector<Rect> field, screen;
-    for (const Ref<Button>& button : Scene::findAll<Button>()) {
-      const Ref<Canvas> holder = button->object().getInParents<Canvas>();
-      if (const std::optional<Rect> box = holder ? drawnBox(button->object()) : std::nullopt)
-        (holder->inWorld ? field : screen).push_back(*box);
-    }
-    float lift = 0;
-    for (const Rect& box : field) {
-      if (meet(box, signs)) lift = std::max(lift, box.max().y + signGap - signs.y);
-    }
-    signs.y += lift;
-    float drop = 0;
-    for (const Rect& box : screen) {
-      if (meet(box, signs)) drop = std::max(drop, signs.max().y + screenGap - box.y);
-    }
-    raise(lift - drop);
-  }
-
- private:
-  void raise(float by) {
-    canvas->localPosition.y = canvasRest + by;
-    warning->localPosition.y = warningRest + by;
-  }
-
-  Rect restingBox() const {
-    const Rect box = bar->object().toWorld()(bar->object().rect());
-    const Rect mark = warning->get<Sprite>()->bounds();
-    const Vec2 low{std::min(box.x, mark.x), std::min(box.y, mark.y)};
-    const Vec2 high{std::max(box.max().x, mark.max().x), std::max(box.max().y, mark.max().y)};
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-  }
-};
 
 Content rowOf(const std::string& kind) {
   return Content::load("content/vyr1/creatures.yaml")[kind].allowKeys(
@@ -128,12 +72,9 @@ void addLook(enemyAI& enemy, const Content& row, float soil) {
   enemy.warning = enemy.object().addChild("warning", {0, top + 0.2f});
   addFigure(*enemy.warning, "effects/warning", "effects/warning", Order::sign);
   enemy.warning->setActive(false);
-  const Ref<SignsClearOfButtons> clear = enemy.object().add<SignsClearOfButtons>();
-  clear->canvas = signs;
-  clear->warning = enemy.warning;
-  clear->bar = enemy.slider;
-  clear->canvasRest = top;
-  clear->warningRest = top + 0.2f;
+  // Over the player too, whose head they would lie on as the creature comes beside him.
+  enemy.object().add<OnScreen::SignsClearOfButtons>(signs, enemy.slider, enemy.warning)->alsoOver =
+      playerFigure;
 }
 
 Template ballTemplate(enemyAttackBall::Kind kind) {
@@ -210,17 +151,28 @@ void buildCreature(Object& object, const Content& row, Facing facing) {
   enemyattack::attachTo(*enemy.anim, object);
 }
 
+Vec2 standingAt(const FieldContext& field, const Content& row, float x) {
+  return field.soilAt(x) + Vec2{0, row["centre"].as<float>()};
+}
+
 void place(const FieldContext& field, const Area::Placed& placed) {
   const Content row = rowOf(placed.what);
   const Facing facing = field.area.creatureFacing;
-  const Vec2 at = field.soilAt(placed.x) + Vec2{0, row["centre"].as<float>()};
-  if (!row.has("code")) return buildCreature(Scene::create(placed.what, at), row, facing);
+  const Vec2 at = standingAt(field, row, placed.x);
+  if (!row.has("code")) return void(addCreature(field, placed.what, placed.x));
   const Ref<enemypoint> point = Scene::create("enemypoint", at).add<enemypoint>();
   point->enemytag = field.area.tagOf(row["code"].as<std::string>(), placed.ordinal);
   point->enemyObj = {placed.what, [=](Object& object) { buildCreature(object, row, facing); }};
 }
 
 }  // namespace
+
+Ref<enemyAI> addCreature(const FieldContext& field, const std::string& kind, float x) {
+  const Content row = rowOf(kind);
+  Object& creature = Scene::create(kind, standingAt(field, row, x));
+  buildCreature(creature, row, field.area.creatureFacing);
+  return creature.get<enemyAI>();
+}
 
 void buildCreatures(const FieldContext& field) {
   for (const Area::Placed& placed : field.area.creatures) {

@@ -1,5 +1,6 @@
 #include "vyr1/world/exits.h"
 
+#include "common/on_screen.h"
 #include "platform/input/input.h"
 #include "platform/scene/shape.h"
 #include "scenes/kit/scenery.h"
@@ -72,9 +73,23 @@ void addEdge(const Area& area, const Area::Exit& exit) {
   arrow->next = edge;
 }
 
+// Where the camera stops short of the wall, the buggy stops short of it too, its nose whole on the screen.
+void addBuggyWall(const Area& area, Facing end) {
+  // From the buggy's middle to its nose, and from there to the screen's edge.
+  constexpr float nose = 2.65f, margin = OnScreen::margin / pixelsPerUnit;
+  const float outward = sign(end);
+  const float screenEdge = (end == Facing::Left ? area.cameraMin : area.cameraMax) + outward * halfView;
+  const float stops = screenEdge - outward * (nose + margin);
+  if ((area.endX(end) - stops) * outward <= 0) return;
+  Object& wall = addStop(area.standingAt(stops), end, stoppoint::Kind::BuggyWall);
+  wall.tag = "stoppoint";
+  wall.name = "buggyStop";  // which creatures, who heed every "stopObject", pass
+}
+
 void addWall(const FieldContext& field, Facing end) {
   Object& wall = addStop(field.area.standingAt(field.area.endX(end)), end, stoppoint::Kind::Wall);
   wall.tag = "stoppoint";
+  addBuggyWall(field.area, end);
   addSprite(wall, "Boulders", Region::named(field.area.region).paint("vyr1/terrain/boulders"),
             {sign(end) * -1.6f, 0.1f - standingHeight}, Sorting::ground + 2)
       ->mirrored = end == Facing::Left;

@@ -1,5 +1,6 @@
 #include "scenes/vyr1/world/field_kit.h"
 
+#include "common/on_screen.h"
 #include "platform/motion/tween.h"
 #include "platform/render/camera.h"
 #include "platform/scene/shape.h"
@@ -12,20 +13,13 @@
 
 namespace VYR1 {
 
-namespace {
-
-constexpr float screenMargin = 24;
-
-}  // namespace
-
 void keepOnScreen(Object& row, float halfWidth) {
   const Affine toScreen = Camera::main()->toScreen();
   const float scale = toScreen.a / pixelsPerUnit;
   const Ref<Object> moving = row.findChild("btn");
   const float shift = moving ? moving->localPosition.x * scale : 0;
   const float middle = toScreen(row.parent()->position().xy()).x + shift;
-  const float edge = screenMargin + halfWidth * scale;
-  row.localPosition.x = (std::clamp(middle, edge, Screen::width - edge) - middle) / scale;
+  row.localPosition.x = (OnScreen::kept(middle, halfWidth * scale) - middle) / scale;
 }
 
 Object& addSigns(Object& actor, std::string name, float height) {

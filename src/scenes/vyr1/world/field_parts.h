@@ -11,6 +11,7 @@ namespace VYR1 {
 
 class gameoverbtn;
 class Mover;
+class enemyAI;
 
 // Sorting orders of the actors.
 namespace Order {
@@ -27,6 +28,8 @@ Ref<move> buildPlayer(const Area& area);
 void buildBuggy(const FieldContext& field);
 // creatures.cpp
 void buildCreatures(const FieldContext& field);
+// One of that kind, on the soil at x, that no point made.
+Ref<enemyAI> addCreature(const FieldContext& field, const std::string& kind, float x);
 // base.cpp
 void buildShip(const FieldContext& field);
 void buildPad(const FieldContext& field);

@@ -1,5 +1,6 @@
 #include "scenes/vyr2/actors/creatures.h"
 
+#include "common/on_screen.h"
 #include "platform/audio/audio_source.h"
 #include "platform/motion/particles.h"
 #include "platform/motion/tween.h"
@@ -84,6 +85,7 @@ void addOverhead(EnemyController& creature, const CreaturePlan& plan) {
   Object& canvas = ui::worldCanvas(creature.object(), "Gauge", {0, top}, SortingOrder::overhead);
   creature.lifeSlider = ui::gauge(canvas, "Life", {.size = {40 + 20 * plan.body.x, 12}}, ui::amber);
   creature.warningObj = addEffect(creature.object(), "Warning", "warning", {0, top + 0.15f});
+  creature.object().add<OnScreen::SignsClearOfButtons>(canvas, creature.lifeSlider, creature.warningObj);
 }
 
 Vec2 reachOf(const CreaturePlan& plan) {

@@ -1,10 +1,10 @@
 #include "scenes/vyr2/actors/field_marks.h"
 
+#include "common/on_screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/shape.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/slider.h"
 #include "vyr2/actors/enemy_controller.h"
@@ -19,21 +19,10 @@ bool inside(const Object& object, const Object& outer) {
   return false;
 }
 
-bool onWorldCanvas(const Object& object) {
-  const Ref<Canvas> canvas = object.getInParents<Canvas>();
-  return canvas && canvas->inWorld;
-}
-
 }  // namespace
 
 std::vector<Rect> fieldMarksOnScreen(const Object& self) {
-  std::vector<Rect> found;
-  for (const Control* control : runningControls()) {
-    const Object& object = control->object();
-    if (!control->tappable() || !control->interactable || !onWorldCanvas(object) || inside(object, self))
-      continue;
-    if (const auto placement = ::Placement::of(object)) found.push_back(placement->toScreen(object.rect()));
-  }
+  std::vector<Rect> found = OnScreen::buttonsShown(true, &self);
   const Affine toScreen = Camera::main()->toScreen();
   for (const Ref<Shape>& shape : Scene::findAll<Shape>()) {
     if (shape->tappable && shape->running() && !inside(shape->object(), self))

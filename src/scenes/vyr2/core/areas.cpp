@@ -17,6 +17,18 @@ constexpr float cellTriggerWidth = 10;
 constexpr float barrierInset = 1, barrierWidth = 1;
 // Well short of the ruin's door, so that the buggy stays above ground.
 constexpr float buggyBarrierInset = 9;
+// At an end without a side exit, where the camera stops, the buggy stops whole on the screen: its picture
+// reaches nearly two units to either side of its middle.
+constexpr float buggyEndInset = 2.3f;
+
+bool hasSideExit(const AreaPlan& plan, Exit side) {
+  return std::ranges::any_of(plan.exits, [side](const ExitPlan& exit) { return exit.side == side; });
+}
+
+// Creatures go on to the end's own barrier.
+void addBuggyEnd(BuiltArea& area, float x, StopPoint::StopType type) {
+  area.addBarrier(x, type, StopPoint::StopObjectType::Buggy).name = "StopPoint_notColEnemy";
+}
 
 void addEnds(BuiltArea& area) {
   const AreaPlan& plan = area.plan;
@@ -26,7 +38,10 @@ void addEnds(BuiltArea& area) {
   area.addBarrier(plan.right() - barrierInset, right);
   if (plan.area == AreaList::RuinArea1) {
     area.addBarrier(plan.left() + buggyBarrierInset, left, StopPoint::StopObjectType::Buggy);
+  } else if (!hasSideExit(plan, Exit::Left)) {
+    addBuggyEnd(area, plan.left() + buggyEndInset, left);
   }
+  if (!hasSideExit(plan, Exit::Right)) addBuggyEnd(area, plan.right() - buggyEndInset, right);
 }
 
 void addCells(BuiltArea& area, Ref<MapManager> map) {

@@ -1,3 +1,4 @@
+#include "common/on_screen.h"
 #include "platform/scene/shape.h"
 #include "scenes/kit/scenery.h"
 #include "scenes/kit/stagecraft.h"
@@ -53,6 +54,10 @@ void addArrow(Object& trigger, Exit side) {
   touchArea->takesLatePresses = true;
   touchArea->leadsOn = isSide(side);
   touchArea->contacts = false;
+  // Where the camera stops at an area's end, an arrow at the other end would show a sliver at the screen's
+  // edge: whatever shows of one comes whole onto the screen.
+  const float half = look.touchArea.x / 2;
+  arrow.add<OnScreen::KeptInView>(half, 2 * half + OnScreen::margin / pixelsPerUnit);
   // Over the life bar and the warning mark of a creature that stands on the trail.
   Object& picture = addSprite(arrow, "Picture", "vyr2/field/exit_arrow", {}, Sorting::signs + 1)->object();
   picture.localRotation = look.rotation;

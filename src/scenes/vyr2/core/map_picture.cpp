@@ -16,8 +16,9 @@ constexpr float cell = MapTexture::width / MapTexture::side;
 constexpr Vec2 sheetSize{MapTexture::width, MapTexture::width};
 constexpr float pinScale = 0.45f;
 constexpr Vec2 pinTouchArea{0.55f, 0.6f};
-// From `SetMapPinPosition` to the top of the pin's cell; the parked buggy's is given two rows too low.
-constexpr Vec2 toCellTop{cell / 2, -0.25f}, toParkedCell{cell / 2, -0.147f};
+// From `SetMapPinPosition` to the top of the pin's cell. The parked buggy's is stored rows off its own; its
+// pin points down at its cell, as the ship's and the camps' do.
+constexpr Vec2 toCellTop{cell / 2, -0.25f}, toParkedCell = toCellTop - Vec2{0, MapPin::parkedRowOffset*cell};
 
 // A mark is half of the link between two rows. It shows once its cell is explored, and so points the way on.
 class TrailMarks : public Component {
@@ -71,7 +72,7 @@ void addPins(MapManager& map) {
   for (const char* kind : {"normal", "danger", "mining", "buggy"})
     map.pins.push_back(pinTemplate(kind, MapPin::ownTag));
   map.simpleBaseCampPin = pinTemplate("camp", MapPin::campTag, toCellTop);
-  map.buggyPin = pinTemplate("parked_buggy", "", toParkedCell);
+  map.buggyPin = pinTemplate("parked_buggy_above", "", toParkedCell);
 
   const Vec2 shipPixel = SimpleBaseCampData::mainBase().pinPosition;
   map.campPin = Scene::create("pin_ship", MapManager::SetMapPinPosition(shipPixel.x, shipPixel.y));

@@ -27,7 +27,7 @@ Object& addMinimap(MapManager& map) {
 Object& addFrame() {
   return MapWidgets::buildFrame({{"ship", tr("宇宙船", "Ship")},
                                  {"camp", tr("簡易拠点", "Camp")},
-                                 {"parked_buggy", tr("バギー", "Buggy")}});
+                                 {"parked_buggy_above", tr("バギー", "Buggy")}});
 }
 
 Object& addZoomControls(Ref<MapManager> map, Object& canvas) {

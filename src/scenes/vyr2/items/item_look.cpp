@@ -1,7 +1,7 @@
 #include "scenes/vyr2/items/item_look.h"
 
+#include "common/on_screen.h"
 #include "platform/motion/animator.h"
-#include "platform/render/camera.h"
 #include "scenes/kit/scenery.h"
 #include "scenes/vyr2/core/hud_layout.h"
 #include "vyr2/actors/buggy_controller.h"
@@ -12,24 +12,6 @@
 
 namespace VYR2 {
 namespace {
-
-// Over its parent, unless that would put it past the edge of the view or onto the HUD's temperature dial at
-// the left or its weapon tab at the right, which a row stacked over the buggy's buttons meets there.
-class KeepInView : public Component {
- public:
-  explicit KeepInView(float halfWidth) : halfWidth_(halfWidth) {}
-
-  void update() override {
-    constexpr float dialRight = (dialMiddle.x + dialReach) / pixelsPerUnit;
-    constexpr float tabLeft = (weaponHandleInset + weaponHandleSide / 2) / pixelsPerUnit;
-    const Rect view = Camera::main()->view();
-    object().setX(std::clamp(object().parent()->x(), view.x + dialRight + halfWidth_,
-                             view.max().x - tabLeft - halfWidth_));
-  }
-
- private:
-  float halfWidth_;
-};
 
 // The buggy's buttons sink away as he gets off, while he is not yet counted beside it, and rise again: the
 // row stays over them as long as they show.
@@ -57,7 +39,12 @@ class StackOver : public Component {
 
 }  // namespace
 
-void keepInView(Object& canvas, float halfWidth) { canvas.add<KeepInView>(halfWidth); }
+// Over its parent, unless that would put it past the edge of the view or onto the HUD's temperature dial at
+// the left or its weapon tab at the right, which a row stacked over the buggy's buttons meets there.
+void keepInView(Object& canvas, float halfWidth) {
+  constexpr float dialRight = dialMiddle.x + dialReach, tabLeft = weaponHandleInset + weaponHandleSide / 2;
+  canvas.add<OnScreen::KeptInView>(halfWidth, std::numeric_limits<float>::infinity(), dialRight, tabLeft);
+}
 
 Picture iconOf(ItemList kind) { return ItemManager::GetItemDataBase(kind).itemSprite; }
 
