@@ -33,6 +33,17 @@ class Interpreter : public testing::Test {
     game.wait(1);
   }
 
+  // Brings the buggy to him, within its Ride's reach, and seats him.
+  void rideHere() {
+    GameManager::saveBuggyStatus = {
+        .buggyPosition = game.player().object().position() + Vec3{0, BuggyController::aboveGround, 0},
+        .area = GameManager::area};
+    GameManager::targetBuggy->Init();
+    game.wait(3);
+    GameManager::targetBuggy->RideButton();
+    ASSERT_TRUE(GameManager::playerIsRiding());
+  }
+
   static EventManager& manager() { return StoryGame::interpreter(); }
   static bool running() { return GameManager::gameState == GameState::Event; }
 
@@ -199,13 +210,7 @@ TEST_F(Interpreter, ADroppedScriptLeavesNothingBehind) {
 }
 
 TEST_F(Interpreter, ARiderWhoIsMadeToGetOffStaysOff) {
-  GameManager::saveBuggyStatus = {
-      .buggyPosition = game.player().object().position() + Vec3{0, BuggyController::aboveGround, 0},
-      .area = GameManager::area};
-  GameManager::targetBuggy->Init();
-  game.wait(3);  // within its reach
-  GameManager::targetBuggy->RideButton();
-  ASSERT_TRUE(GameManager::playerIsRiding());
+  rideHere();
   start("[player: stay, wait: 0.2]");
   game.wait(3);
   EXPECT_FALSE(GameManager::targetBuggy->object().active());
@@ -218,8 +223,7 @@ TEST_F(Interpreter, ARiderWhoIsMadeToGetOffStaysOff) {
 // wheel, with the driver shown in his place.
 TEST_F(Interpreter, ARiderIsSeatedAgainAsTheSceneEnds) {
   BuggyController& buggy = *GameManager::targetBuggy;
-  buggy.RideButton();
-  ASSERT_TRUE(GameManager::playerIsRiding());
+  rideHere();
   start("[wait: 0.2]");
   game.wait(2);
   Object& body = game.player().object();
