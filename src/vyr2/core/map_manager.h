@@ -6,6 +6,7 @@
 
 #include "common/map_texture.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/pointer.h"
 #include "vyr2/core/area_list.h"
 #include "vyr2/core/game_state.h"
 #include "vyr2/core/map_data.h"
@@ -147,6 +148,7 @@ class MapManager : public Component {
   // The colour under the mark of the current cell.
   std::optional<Color> setMapColor;
   GameState setGameState = GameState::Main;
+  Pointer::Moment openedAt_ = 0;
 };
 
 }  // namespace VYR2

@@ -11,6 +11,7 @@ namespace VYR2 {
 void MapManager::Open() {
   const bool warping = GameManager::gameState == GameState::SimpleBaseCamp;
   setGameState = warping ? GameState::Main : GameManager::gameState;
+  openedAt_ = Pointer::now();
   if (!warping) {
     SEController::SetSE(Sound::Confirm);
     GameManager::gameState = GameState::MapOpen;
@@ -28,6 +29,7 @@ void MapManager::Close() {
   SEController::SetSE(Sound::Back);
   GameManager::gameState = setGameState;
   CloseGameOver();
+  Pointer::windowClosed(openedAt_);  // a second tap on its close is no tap on what lies under it
 }
 
 void MapManager::CloseGameOver() {

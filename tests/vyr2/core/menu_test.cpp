@@ -1,14 +1,35 @@
 #include "common/save_keys.h"
 #include "common/system_script.h"
+#include "platform/core/clock.h"
 #include "platform/ui/button.h"
+#include "platform/ui/pointer.h"
 #include "vyr2/actors/buggy_controller.h"
 #include "vyr2/core/dialog_window.h"
+#include "vyr2/core/map_manager.h"
 #include "vyr2/core/setting_window.h"
 #include "vyr2/core/status_window.h"
 #include "vyr2/field_game.h"
 
 namespace VYR2 {
 namespace {
+
+// As in the other episode: the finger that closed the big map, tapping once more on the spot, opens nothing
+// under it; a tap elsewhere a moment later is the player's next wish.
+TEST(Menu, ASecondTapWhereTheMapWasClosedOpensNothingButATapElsewhereDoes) {
+  FieldGame game;
+  const int pace = static_cast<int>(Time::stepsFor(Pointer::tapPace));
+  const Vec2 minimap = game.control("minimap_bgLine")->tapPoint;
+  game.tap(minimap);
+  ASSERT_EQ(G::gameState, GameState::MapOpen);
+  game.tap(minimap);
+  G::mapManager->Close();
+  game.wait(pace / 3);
+  game.tap(minimap);
+  EXPECT_EQ(G::gameState, GameState::Main) << "tapped once more";
+  game.wait(pace / 3);
+  game.tap("MenuButtonTap");
+  EXPECT_EQ(G::gameState, GameState::MenuOpen) << "then elsewhere";
+}
 
 TEST(Dialog, RunsOnlyTheChosenActionOnceAndRestoresTheState) {
   FieldGame game;
