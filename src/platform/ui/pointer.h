@@ -13,7 +13,8 @@ struct Hit {
 
 // The press that lasts belongs to what it began on until it is released, though that vanish or the camera
 // move it from under the finger. One where a shape that takes late presses stood a moment before, as the
-// camera showed it then, began on that shape, at the point that it touched then.
+// camera showed it then, began on that shape, at the point that it touched then. A tap point that a side of
+// the screen cuts is not offered: the finger there walks or drives on.
 struct Press {
   Hit hit;            // what lay under it then
   Ref<Object> began;  // the control or shape itself, though it lie within a popup
@@ -35,7 +36,7 @@ inline constexpr float tapPace = 0.75f;
 using Moment = uint64_t;
 Moment now();
 // Whether the last press, which lasts while `Input::held()`, began after `moment`, or on `object` or a
-// control within it. These are the only questions that a control asks of a press.
+// control within it: what a control asks of a press, rather than its name or tag.
 bool beganAfter(Moment moment);
 bool beganOn(const Object& object);
 
