@@ -96,12 +96,13 @@ void tanmatu::GameOverClose() {
   _gameoverflag = true;
 }
 
-// The field takes taps again while the panel is still shrinking. The contents shrink with it, as they grew,
-// and start hidden at the next opening.
+// A closed window takes no taps: its panel shrinks away empty, while the finger that closed it may be on to
+// the field's buttons below. The contents start hidden at the next opening.
 void tanmatu::setRecordOpen(bool open) {
   flag = open;
   back->get<Control>()->setEnabled(open);
-  if (open) showRecordContents(false);
+  showRecordContents(false);
+  recordOpening->setActive(open && obj->size.y != recordHeight);
 }
 
 void tanmatu::showRecordContents(bool shown) {
@@ -115,7 +116,7 @@ void tanmatu::growRecord() {
   const float height = grow(*obj, flag, recordHeight);
   if (height == 0) back->setActive(false);
   if (flag) showRecordContents(true);
-  recordOpening->setActive(height != recordHeight);
+  recordOpening->setActive(flag && height != recordHeight);  // held off taps until it is open
 }
 
 void tanmatu::tellOfDeath() const {
@@ -152,17 +153,18 @@ void tanmatu::GameOverSelfClose() {
   _gameoverflag = true;
 }
 
-// Its contents, too, shrink with the panel.
+// As the record's: it shrinks away empty and takes no taps.
 void tanmatu::setSelfOpen(bool open) {
   selfflag = open;
-  if (open) selfobj2->setActive(true);
+  selfobj2->setActive(open);
+  selfOpening->setActive(open && selfobj->size.y != selfHeight);
   selfobj3->object().get<Control>()->setEnabled(open);
 }
 
 void tanmatu::growSelf() {
   const float height = grow(*selfobj, selfflag, selfHeight);
   if (height == 0) selfobj3->object().setActive(false);
-  selfOpening->setActive(height != selfHeight);
+  selfOpening->setActive(selfflag && height != selfHeight);
   // The screen darkens as the panel grows, so that it opens over the field's buttons, not among them.
   selfobj3->color.a = backdropOpacity * height / selfHeight;
 }

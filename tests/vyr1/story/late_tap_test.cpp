@@ -2,6 +2,7 @@
 #include "platform/ui/pointer.h"
 #include "story_game.h"
 #include "vyr1/items/item_menu.h"
+#include "vyr1/items/vein.h"
 #include "vyr1/story/message.h"
 #include "vyr1/story/message_list.h"
 #include "vyr1/story/terminal.h"
@@ -143,6 +144,36 @@ TEST(WindowClose, ATapOnAnotherControlAMomentLaterAnswersAtOnce) {
     releasePlayer();
     game.wait(2 * pace);
   }
+}
+
+// The next wishes that players made at once and found swallowed: Dig held just after the terminal closed,
+// and the menu's Tools tab tapped as the menu came up just after a story line.
+TEST(WindowClose, TheNextWishAMomentLaterIsAnswered) {
+  StoryGame game;
+  game.standIn("main_a1", 11);  // beside the vein at 12
+  ASSERT_TRUE(game.waitFor([&] { return game.control("pickelBtnDown").has_value(); }, 120));
+  tanmatu::instance->self();
+  ASSERT_TRUE(game.waitFor([&] { return game.control("selfClose").has_value(); }, 300));
+  game.tap(game.control("selfClose")->tapPoint);
+  ASSERT_FALSE(windowCovers());
+  game.wait(20);
+  game.hold("pickelBtnDown", 65);
+  EXPECT_EQ(Scene::find<koumyaku>("a1_Vo1")->maxhori, 3) << "Dig held after the terminal";
+
+  Message::instance->setMessage(MessageList::lines(MessageSet::arrival));
+  game.wait(30);
+  for (int taps = 0; StoryGame::speaking() && taps < 20; ++taps) {
+    game.tap(Vec2{900, 400});
+    game.wait(6);
+  }
+  game.wait(pace / 3);
+  game.tap("menubtn");
+  game.wait(pace / 3);
+  game.tap("act1");
+  game.wait(10);
+  const itembtn& menu = *Scene::find<itembtn>("MainCanvas");
+  ASSERT_TRUE(menu.isOpen());
+  EXPECT_TRUE(menu.other->activeSelf()) << "the Tools tab";
 }
 
 TEST(Vyr1Map, OpensFromTheMinimapOnlyForAPressThatBeganOnIt) {

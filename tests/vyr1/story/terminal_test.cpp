@@ -77,10 +77,11 @@ TEST_F(Terminal, BothWindowsOpenAndCloseWithTheirContents) {
     EXPECT_FALSE(game.control(close)) << close;
     ASSERT_TRUE(game.waitFor(grownTo(fullHeight))) << top;
     EXPECT_TRUE(game.shows(top)) << top;
-    // And it closes as it opened, leaving no empty frame behind.
+    // Closed, it takes no taps: it shrinks away empty, leaving no empty frame behind.
     game.tap(close);
+    game.wait(1);
+    EXPECT_FALSE(game.shows(middle)) << middle;
     ASSERT_TRUE(game.waitFor(shrunkTo(fullHeight / 5))) << middle;
-    EXPECT_TRUE(game.shows(middle)) << middle;
     EXPECT_FALSE(game.shows(top)) << top;
     ASSERT_TRUE(game.waitFor(shrunkTo(0))) << middle;
     game.wait(1);
