@@ -13,17 +13,25 @@
 // object has a `Goal`) for that thing, though the camera, following the walker, moves them from under the
 // finger. Such a thing keeps the press only while it is there to go to and the finger stays on it: once it is
 // taken, or its field left, or the finger slides off it, the press follows the finger, as any other press
-// does.
+// does. A tap sends him to where it touched; a finger held to keep him going, lifted, stops him where he is,
+// since the point under it lay ahead of him by as far as the following camera kept it.
 template <class Goal>
 class FingerAim {
  public:
   std::optional<Vec2> target() {
     if (Pointer::heldByControl()) return std::nullopt;
     const Press& press = Pointer::pressStart();
-    if (std::exchange(press_, press.serial) != press.serial) aim_ = aimOf(press);
+    if (std::exchange(press_, press.serial) != press.serial) {
+      aim_ = aimOf(press);
+      heldSteps_ = 0;
+    }
     if (aim_ && !aim_->holds(press)) aim_.reset();
+    if (!aim_) ++heldSteps_;
     return aim_ ? aim_->point : Camera::main()->screenToWorld(Input::position());
   }
+  // Once the finger is lifted: whether it was held, following the finger, for longer than a tap, so that
+  // the walk ends here. Asked once a lift.
+  bool liftedAHold() { return std::exchange(heldSteps_, 0) > stepsOfATap; }
   // The last `target` followed the finger.
   bool followsFinger() const { return !aim_; }
 
@@ -57,6 +65,10 @@ class FingerAim {
     return nearest;
   }
 
+  // A press held longer than this is held to keep him going, not a tap.
+  static constexpr int stepsOfATap = 30;
+
   uint64_t press_ = 0;
   std::optional<Aim> aim_;
+  int heldSteps_ = 0;  // the steps for which the press held now, or just lifted, has followed the finger
 };

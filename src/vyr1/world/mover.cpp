@@ -49,6 +49,7 @@ void Mover::face(Facing facing) {
 bool Mover::followTouch(bool mayOpenTutorial) {
   if (!Input::held()) {
     letGoOfTheEdge();
+    if (finger_.liftedAHold()) tappos.x = pos.x;
     return true;
   }
   if (mayOpenTutorial && pressBeganOnTutorialOffer()) {

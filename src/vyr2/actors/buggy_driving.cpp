@@ -86,6 +86,8 @@ void BuggyController::drive() {
       return idle();
     }
     tapPosition = *aim;
+  } else if (finger_.liftedAHold()) {
+    tapPosition.x = buggyPosition.x;
   }
   if (tapPosition.x == buggyPosition.x) return idle();
   audioSource->setVolume(SystemScript::seVolume / SystemScript::maxVolume);

@@ -87,6 +87,8 @@ void PlayerController::walk() {
       return halt();
     }
     tapPosition = besidePressedPoint(*aim);
+  } else if (finger_.liftedAHold()) {
+    tapPosition.x = playerPosition.x;
   }
   const float toGo = tapPosition.x - playerPosition.x;
   if (toGo == 0) return halt();

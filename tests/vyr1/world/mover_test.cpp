@@ -35,6 +35,27 @@ TEST(Vyr1Finger, APressBegunOnAControlNeverWalks) {
   EXPECT_EQ(game.x(), veinX);
 }
 
+// A finger held to keep him going lies ahead of him by as far as the camera keeps it: lifted, it stops him
+// where he is, as he walked past the ship's buttons that had come up for him. A tap goes on to its point.
+TEST(Vyr1Finger, ALiftedHoldStopsHimWhereATapWouldHaveLedHimOn) {
+  for (const bool riding : {false, true}) {
+    SCOPED_TRACE(riding ? "riding" : "on foot");
+    Vyr1Game game;
+    riding ? game.rideIn("main_a1", 5) : game.standIn("main_a1", 5);
+    const Vec2 ahead{1000, 420};
+    game.press(ahead);
+    game.wait(90);
+    game.release();
+    const float lifted = standing();
+    game.wait(120);
+    EXPECT_LT(std::abs(standing() - lifted), 0.2f) << "the hold";
+    game.tap(ahead);
+    const float tapped = standing();
+    game.wait(120);
+    EXPECT_GT(standing() - tapped, 3) << "a tap";
+  }
+}
+
 // The camera, catching up with him as he turns, would carry the point under the finger past the leaf.
 TEST(Vyr1Finger, ATapOnAPickUpBehindHimBringsHimOntoIt) {
   Vyr1Game game;

@@ -34,6 +34,23 @@ TEST_F(Vyr2Player, WalksToATapAtHisPaceAndStopsExactlyThere) {
   EXPECT_EQ(game.player().playerState, PlayerState::stay);
 }
 
+// Held to keep him going, a finger lies ahead of him as far as the camera keeps it: lifted, it stops him
+// where he is. A tap goes on to its point.
+TEST_F(Vyr2Player, ALiftedHoldStopsHimWhereATapWouldHaveLedHimOn) {
+  game.enter(BaseCamp, -15);
+  const Vec2 ahead{1000, 420};
+  game.press(ahead);
+  game.wait(90);
+  game.release();
+  const float lifted = x();
+  game.wait(120);
+  EXPECT_LT(std::abs(x() - lifted), 0.2f) << "the hold";
+  game.tap(ahead);
+  const float tapped = x();
+  game.wait(120);
+  EXPECT_GT(x() - tapped, 3) << "a tap";
+}
+
 TEST_F(Vyr2Player, NeitherAControlNorAWindowLetsHimWalk) {
   game.enter(BaseCamp, -15);
   game.hold("minimap_bgLine", 10);
