@@ -86,9 +86,12 @@ Ref<Slider> addZoomControls(Object& canvas, Action zoomOut, Action zoomIn) {
   return ui::slider(controls, "SetZoom", {.size = {24, 220}}, MapTexture::widestZoom);
 }
 
+// At the top left, over the legend: at the right it lay over the field's menu button, and the finger that
+// closed the map, tapping on, met the menu, while a tap meant for the menu just after was taken for that
+// finger.
 Object& addCloseButton(Object& canvas, std::string name, Action close) {
   return hidden(
-      ui::button(canvas, std::move(name), {{sideX, 256}, square, "", "ui/glyphs#close"}, std::move(close))
+      ui::button(canvas, std::move(name), {{-sideX, 256}, square, "", "ui/glyphs#close"}, std::move(close))
           ->object());
 }
 

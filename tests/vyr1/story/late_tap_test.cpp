@@ -97,7 +97,7 @@ TEST(WindowClose, LeavesASecondTapOnItsButtonOffWhatLayUnderItButNotATapElsewher
 }
 
 // The finger that closed a window taps once more where it tapped; a tap on another control a moment later
-// is the player's next wish: the menu, or the minimap where the menu lies under the window's close.
+// is the player's next wish: the menu, which no window's close lies over.
 TEST(WindowClose, ATapOnAnotherControlAMomentLaterAnswersAtOnce) {
   StoryGame game;
   game.standIn("main_a1", 5);
@@ -137,7 +137,9 @@ TEST(WindowClose, ATapOnAnotherControlAMomentLaterAnswersAtOnce) {
     ASSERT_FALSE(windowCovers()) << window;
     const Vec2 menu = game.control("menubtn")->tapPoint;
     game.wait(pace / 3);
-    game.tap((menu - closedAt).length() > 100 ? menu : game.control("minimap_bgLine")->tapPoint);
+    // Farther than a fingertip from the close: else it would be the closing finger tapping on.
+    ASSERT_GT((menu - closedAt).length(), 48) << window << ": its close lies over the menu button";
+    game.tap(menu);
     EXPECT_TRUE(windowCovers()) << window;
     dismissMenu();
     dismissBigMap();
