@@ -32,8 +32,8 @@ void lockPlayer() {
   lockedAt = Pointer::now();
 }
 
-// A second tap on the button that closed the window is no tap on what lay under the button, such as the menu
-// button under the big map's close or the minimap under the menu's.
+// A second tap on the button that closed the window is no tap on what lay under the button, such as the
+// minimap under the menu's close.
 void releasePlayer() {
   setLock(MoveMode::Free, BuggyMode::Driven);
   Pointer::windowClosed(lockedAt);
