@@ -63,3 +63,17 @@ void inOwnProcess(const Action& play) {
   waitpid(child, &status, 0);
   EXPECT_EQ(status, 0) << "the other process failed";
 }
+
+void expectALiftedHoldStopsButATapGoesOn(Harness& game, const std::function<float()>& x) {
+  const Vec2 ahead{1000, 420};
+  game.press(ahead);
+  game.wait(90);
+  game.release();
+  const float lifted = x();
+  game.wait(120);
+  EXPECT_LT(std::abs(x() - lifted), 0.2f) << "the hold";
+  game.tap(ahead);
+  const float tapped = x();
+  game.wait(120);
+  EXPECT_GT(x() - tapped, 3) << "a tap";
+}

@@ -22,6 +22,10 @@ Rect onScreen(const Harness& game, const Rect& world);
 // Where a canvas shows a rectangle in an object's own units.
 Rect onScreen(const Object& object, const Rect& local);
 
+// A finger held ahead of a walker to keep him going, lifted, leaves him where he is; a tap there goes on to
+// its point. `x` is where the walker, or the buggy, stands.
+void expectALiftedHoldStopsButATapGoesOn(Harness& game, const std::function<float()>& x);
+
 // Runs `play` in a second process, as one launch of the app, and fails the test if that fails. The process
 // has the statics that this one has now, so call it before making a `Game` here.
 void inOwnProcess(const Action& play);

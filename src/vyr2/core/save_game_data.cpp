@@ -99,13 +99,7 @@ void captureActors(SaveGameData& data) {
   SaveBuggyStatus it{buggy.object().position(), buggy.buggyDirection, G::saveBuggyStatus.pinPosition, nullptr,
                      BuggyController::area()};
   settleThePlayer(him, it, G::area, G::playerIsRiding());
-  data.savePlayerStatus_playerState = him.playerState;
-  data.savePlayerStatus_playerPosition = him.playerPosition;
-  data.savePlayerStatus_playerDirection = him.playerDirection;
-  data.saveBuggyStatus_buggyPosition = it.buggyPosition;
-  data.saveBuggyStatus_buggyDirection = it.buggyDirection;
-  data.saveBuggyStatus_pinPosition = it.pinPosition;
-  data.saveBuggyStatus_area = it.area;
+  data.setPlaces(him, it);
   if (!G::octpus) return;
   data.bigOctopusLife = G::octpus->get<EnemyController>()->life;
   data.bigOctopusEmergenceFlag = G::octpusBig_EmergenceFlag;
@@ -142,15 +136,30 @@ void writePlaces(const SaveGameData& data) {
   SaveData::SetClass(SaveKey::saveGameStatus,
                      SaveGameStatus{data.saveGameStatus_cameraPosition, data.saveGameStatus_frontPosition,
                                     data.saveGameStatus_backPosition, data.saveGameStatus_area});
-  SaveData::SetClass(SaveKey::savePlayerStatus,
-                     SavePlayerStatus{data.savePlayerStatus_playerState, data.savePlayerStatus_playerPosition,
-                                      data.savePlayerStatus_playerDirection});
-  SaveData::SetClass(SaveKey::saveBuggyStatus,
-                     SaveBuggyStatus{data.saveBuggyStatus_buggyPosition, data.saveBuggyStatus_buggyDirection,
-                                     data.saveBuggyStatus_pinPosition, nullptr, data.saveBuggyStatus_area});
+  SaveData::SetClass(SaveKey::savePlayerStatus, data.player());
+  SaveData::SetClass(SaveKey::saveBuggyStatus, data.buggy());
 }
 
 }  // namespace
+
+SavePlayerStatus SaveGameData::player() const {
+  return {savePlayerStatus_playerState, savePlayerStatus_playerPosition, savePlayerStatus_playerDirection};
+}
+
+SaveBuggyStatus SaveGameData::buggy() const {
+  return {saveBuggyStatus_buggyPosition, saveBuggyStatus_buggyDirection, saveBuggyStatus_pinPosition, nullptr,
+          saveBuggyStatus_area};
+}
+
+void SaveGameData::setPlaces(const SavePlayerStatus& player, const SaveBuggyStatus& buggy) {
+  savePlayerStatus_playerState = player.playerState;
+  savePlayerStatus_playerPosition = player.playerPosition;
+  savePlayerStatus_playerDirection = player.playerDirection;
+  saveBuggyStatus_buggyPosition = buggy.buggyPosition;
+  saveBuggyStatus_buggyDirection = buggy.buggyDirection;
+  saveBuggyStatus_pinPosition = buggy.pinPosition;
+  saveBuggyStatus_area = buggy.area;
+}
 
 SaveGameData SaveGameData::capture() {
   SaveGameData data;

@@ -92,6 +92,10 @@ struct SaveGameData {
 
   // The game as it stands in the main scene.
   static SaveGameData capture();
+  // The player's and the buggy's places, which the snapshot holds as fields of its own.
+  SavePlayerStatus player() const;
+  SaveBuggyStatus buggy() const;
+  void setPlaces(const SavePlayerStatus& player, const SaveBuggyStatus& buggy);
   // Writes the live keys that no owner keeps up to date: vitals, places, drinks, camps and the octopus.
   void writeAutosavedKeys() const;
   void writeLevels() const;

@@ -102,6 +102,12 @@ TEST(WindowClose, ATapOnAnotherControlAMomentLaterAnswersAtOnce) {
   StoryGame game;
   game.standIn("main_a1", 5);
   const Vec2 field{900, 400};
+  const auto tapClose = [&](const char* close) {  // gives where it was tapped
+    game.waitFor([&] { return game.control(close).has_value(); }, 300);
+    const Vec2 at = game.control(close)->tapPoint;
+    game.tap(at);
+    return at;
+  };
   const struct {
     const char* window;
     std::function<void()> open;
@@ -115,20 +121,8 @@ TEST(WindowClose, ATapOnAnotherControlAMomentLaterAnswersAtOnce) {
          }
          return field;
        }},
-      {"the big map", [] { map::instance->activeMap(); },
-       [&] {
-         game.waitFor([&] { return game.control("close").has_value(); }, 300);
-         const Vec2 at = game.control("close")->tapPoint;
-         game.tap(at);
-         return at;
-       }},
-      {"the own terminal", [] { tanmatu::instance->self(); },
-       [&] {
-         game.waitFor([&] { return game.control("selfClose").has_value(); }, 300);
-         const Vec2 at = game.control("selfClose")->tapPoint;
-         game.tap(at);
-         return at;
-       }},
+      {"the big map", [] { map::instance->activeMap(); }, [&] { return tapClose("close"); }},
+      {"the own terminal", [] { tanmatu::instance->self(); }, [&] { return tapClose("selfClose"); }},
   };
   for (const auto& [window, open, close] : cases) {
     open();

@@ -42,17 +42,7 @@ TEST(Vyr1Finger, ALiftedHoldStopsHimWhereATapWouldHaveLedHimOn) {
     SCOPED_TRACE(riding ? "riding" : "on foot");
     Vyr1Game game;
     riding ? game.rideIn("main_a1", 5) : game.standIn("main_a1", 5);
-    const Vec2 ahead{1000, 420};
-    game.press(ahead);
-    game.wait(90);
-    game.release();
-    const float lifted = standing();
-    game.wait(120);
-    EXPECT_LT(std::abs(standing() - lifted), 0.2f) << "the hold";
-    game.tap(ahead);
-    const float tapped = standing();
-    game.wait(120);
-    EXPECT_GT(standing() - tapped, 3) << "a tap";
+    expectALiftedHoldStopsButATapGoesOn(game, standing);
   }
 }
 

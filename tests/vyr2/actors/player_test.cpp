@@ -38,17 +38,7 @@ TEST_F(Vyr2Player, WalksToATapAtHisPaceAndStopsExactlyThere) {
 // where he is. A tap goes on to its point.
 TEST_F(Vyr2Player, ALiftedHoldStopsHimWhereATapWouldHaveLedHimOn) {
   game.enter(BaseCamp, -15);
-  const Vec2 ahead{1000, 420};
-  game.press(ahead);
-  game.wait(90);
-  game.release();
-  const float lifted = x();
-  game.wait(120);
-  EXPECT_LT(std::abs(x() - lifted), 0.2f) << "the hold";
-  game.tap(ahead);
-  const float tapped = x();
-  game.wait(120);
-  EXPECT_GT(x() - tapped, 3) << "a tap";
+  expectALiftedHoldStopsButATapGoesOn(game, [this] { return x(); });
 }
 
 TEST_F(Vyr2Player, NeitherAControlNorAWindowLetsHimWalk) {
